@@ -117,6 +117,7 @@ TApplication::TApplication(int& argc, char** argv)
     InitializePlatform();
     // Only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    sessionEnd_ = std::make_unique<SessionEnd>();
 }
 
 TApplication::~TApplication() {
@@ -133,6 +134,7 @@ void TApplication::SetTitle(const std::string& title) {
 }
 
 int TApplication::Run() {
+    if (sessionEnd_->Requested()) return 0;
     if (TForm* main = MainForm()) main->Show();
     QApplication::exec();
     return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/session_end.h"
 
 class QApplication;
 
@@ -52,12 +53,18 @@ class TApplication {
     // The program's title, which message boxes show in their title bar.
     void SetTitle(const std::string& title);
 
-    // Runs the message loop until the main form (the first created) closes.
+    // Runs the message loop until the main form (the first created) closes,
+    // or until a signal or the session manager ends the program, which closes
+    // every window as closing the main form does.
     int Run();
     void Terminate();
 
   private:
     void Adopt(TForm* form);
     std::unique_ptr<QApplication> app_;
+    // Made after the application object and destroyed before it; still
+    // there while the forms are destroyed, so a second signal then ends the
+    // program at once.
+    std::unique_ptr<SessionEnd> sessionEnd_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

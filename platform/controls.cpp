@@ -584,10 +584,10 @@ class LineEdit : public QLineEdit {
 
 void UseFieldTextRoom(QLineEdit* edit) {
     // Qt keeps two pixels of its own between a field's frame and its text,
-    // besides the frame's padding; the windows were laid out for fields whose
-    // text comes a pixel closer to the frame on each side, so a field's widest
-    // value (a departure angle of "-0.719276", a band velocity of "1234.5")
-    // shows whole at its designed width. The text still clears the frame line.
+    // besides the frame's padding. The windows' fields are laid out for text
+    // a pixel closer to the frame on each side: so a field's widest value (a
+    // distance of "1234.5" in a 40 px field, a pressure of "1013.25" in 45 px)
+    // shows whole at its described width. The text still clears the frame line.
     constexpr int CloserToFrame = 1;  // px, on each side
     edit->setTextMargins(-CloserToFrame, 0, -CloserToFrame, 0);
 }

@@ -17,6 +17,9 @@ constexpr int CaptionEdge = 108;
 constexpr int EditColumn = 112;
 constexpr int FieldWidth = 52;
 constexpr int UnitColumn = EditColumn + FieldWidth + 4;
+// The departure angle shows six decimals and its sign ("-44.999999"): its
+// field is wider than the others of its column, and its unit moves with it.
+constexpr int AngleFieldWidth = 61;
 
 }  // namespace
 
@@ -44,12 +47,14 @@ void AddParametersTab(std::vector<ControlDescription>& c) {
     c.push_back(Caption("Label7", g, CaptionEdge, CaptionTop(5), "Zero Range:"));
     c.push_back(Caption("Label6", g, CaptionEdge, CaptionTop(5), "Angle of Departure:").Hidden());
     c.push_back(Caption("Label64", g, 85, CaptionTop(5), "Zero Range X,Y:", 83).Hidden());
-    c.push_back(Edit("Edit6", g, EditColumn, RowTop(5), FieldWidth, "0,1").Hidden().Disabled());
+    c.push_back(
+        Edit("Edit6", g, EditColumn, RowTop(5), AngleFieldWidth, "0,1").Hidden().Disabled());
     c.push_back(Edit("Edit19", g, EditColumn, RowTop(5), FieldWidth, "100"));
     c.push_back(
         Edit("Edit63", g, 88 + FieldWidth + 4, RowTop(5), FieldWidth, "0").Hidden().Disabled());
     c.push_back(Text("Label2", g, UnitColumn, CaptionTop(5), "m"));
-    c.push_back(Text("Label19", g, UnitColumn, CaptionTop(5), "deg").Hidden());
+    c.push_back(
+        Text("Label19", g, EditColumn + AngleFieldWidth + 4, CaptionTop(5), "deg").Hidden());
     c.push_back(Text("Label72", g, 88 + 2 * FieldWidth + 12, CaptionTop(5), "m").Hidden());
     c.push_back(Caption("Label14", g, CaptionEdge, CaptionTop(6), "Distance to Chrono.:"));
     c.push_back(Edit("Edit22", g, EditColumn, RowTop(6), FieldWidth, "0"));
@@ -67,7 +72,7 @@ void AddParametersTab(std::vector<ControlDescription>& c) {
                     .OnChange("ComboBox1Change"));
     c.push_back(Text("Label17", u, 110, CaptionTop(0), "m"));
     c.push_back(Caption("Label18", u, 42, CaptionTop(1), "1 Click:", 40));
-    c.push_back(Combo("ComboBox2", u, 46, RowTop(1), 86, "",
+    c.push_back(Combo("ComboBox2", u, 46, RowTop(1), 87, "",
                       {"1/2  MOA", "1/3  MOA", "1/4  MOA", "1/8  MOA", "10mm/100m", "7mm/100m",
                        "5mm/100m", "Value in mm", "Value in MOA"},
                       2)
@@ -192,19 +197,19 @@ void AddOthersTab(std::vector<ControlDescription>& c) {
     c.push_back(Check("CheckBox8", t, 132, RowTop(0) + 2, 42, "Auto").Checked());
 
     const char* const m = "GroupBox8";
-    c.push_back(Group(m, "TabSheet3", 188, 0, 124, 68, "MRD, GEE"));
+    c.push_back(Group(m, "TabSheet3", 188, 0, 126, 68, "MRD, GEE"));
     c.push_back(Text("Label44", m, 6, CaptionTop(0), "Max. Traj. Height:"));
     c.push_back(Edit("Edit41", m, 6, RowTop(1), 30, "4"));
     c.push_back(Text("Label45", m, 40, CaptionTop(1), "cm"));
     c.push_back(Button("Button10", m, 56, RowTop(1), 62, 22, "MRD, GEE").OnClick("Button10Click"));
 
     const char* const w = "GroupBox13";
-    c.push_back(Group(w, "TabSheet3", 188, 70, 124, 94, "Barrel Twist"));
+    c.push_back(Group(w, "TabSheet3", 188, 70, 126, 94, "Barrel Twist"));
     // The caption and the unit sit closer to the frame than in other groups:
-    // the row is only just wide enough for both.
+    // the row is only just wide enough for both and a length of "31.75" mm.
     c.push_back(Text("Label46", w, 3, CaptionTop(0), "Bullet Length:"));
-    c.push_back(Edit("Edit23", w, 72, RowTop(0), 28, "31,4"));
-    c.push_back(Text("Label47", w, 102, CaptionTop(0), "mm"));
+    c.push_back(Edit("Edit23", w, 71, RowTop(0), 32, "31,4"));
+    c.push_back(Text("Label47", w, 104, CaptionTop(0), "mm"));
     c.push_back(Combo("ComboBox4", w, 6, RowTop(1), 112, "Method Selection",
                       {"A. G. Greenhill", "Sierra", "Charlie Dell"}));
     c.push_back(Button("Button13", w, 6, RowTop(2), 112, 22, "Maximum Barrel Twist")
@@ -240,7 +245,7 @@ void AddOthersTab(std::vector<ControlDescription>& c) {
 void AddDragTab(std::vector<ControlDescription>& c) {
     const char* const f = "GroupBox17";
     c.push_back(Group(f, "TabSheet4", 2, 0, 130, 70, "Drag Function"));
-    c.push_back(Combo("ComboBox6", f, 8, RowTop(0), 114, "G1",
+    c.push_back(Combo("ComboBox6", f, 8, RowTop(0), 116, "G1",
                       {"Function Selection", "G1", "G2", "G5", "G6", "G7", "G8", "GL", "GS", "GC",
                        "RA4", "1943"})
                     .OnChange("ComboBox6Change"));
@@ -351,13 +356,16 @@ void AddExtrasTab(std::vector<ControlDescription>& c) {
         const char* edit;
         const char* text;
         const char* unit;
+        int width = 27;
     };
+    // The twist takes two decimals of centimetres ("20.32"), one digit more
+    // than the proportions' "3.98".
     const Field columns[2][3] = {{{"Total Length (L0):", "Edit57", "3,98", "cal."},
                                   {"Nose Length (L2):", "Edit59", "1,86", "cal."},
                                   {"Boattail Length (L3):", "Edit60", "0,51", "cal."}},
                                  {{"Base Diameter (D2):", "Edit61", "0,74", "cal."},
                                   {"Meplat Diameter (D3):", "Edit62", "0,25", "cal."},
-                                  {"Barrel Twist:", "Edit12", "30,5", "cm"}}};
+                                  {"Barrel Twist:", "Edit12", "30,5", "cm", 32}}};
     constexpr int Raise = 2;
     // The first column's captions end at 102 so the longest starts inside
     // the frame.
@@ -369,8 +377,8 @@ void AddExtrasTab(std::vector<ControlDescription>& c) {
             const Field& f = columns[column][row];
             c.push_back(Caption("Label" + std::to_string(label++), p, edge, CaptionTop(row) - Raise,
                                 f.caption, 99 + 9 * column));
-            c.push_back(Edit(f.edit, p, edge + 3, RowTop(row) - Raise, 27, f.text).Disabled());
-            c.push_back(Text("Label" + std::to_string(label++), p, edge + 32,
+            c.push_back(Edit(f.edit, p, edge + 3, RowTop(row) - Raise, f.width, f.text).Disabled());
+            c.push_back(Text("Label" + std::to_string(label++), p, edge + f.width + 5,
                              CaptionTop(row) - Raise, f.unit));
         }
     }

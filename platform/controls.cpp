@@ -4,6 +4,7 @@
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -561,8 +562,39 @@ void TLabel::PaintLook(QPainter& painter) {
                                  label->foregroundRole());
 }
 
-TEdit::TEdit(const ControlSetup& setup) : TControl(setup.With(new QLineEdit(setup.parentWidget))) {
+namespace {
+
+// A field that is not being edited shows the beginning of its value. Qt keeps
+// a field scrolled to where the cursor was left, so a value typed into a
+// narrow field would go on showing only its end ("0.32" of "20.32") after
+// the focus moved on. A context menu takes the focus while the field is
+// still being edited, and leaves it where it was.
+class LineEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        if (e->reason() != Qt::PopupFocusReason) setCursorPosition(0);
+    }
+};
+
+}  // namespace
+
+void UseFieldTextRoom(QLineEdit* edit) {
+    // Qt keeps two pixels of its own between a field's frame and its text,
+    // besides the frame's padding. The windows' fields are laid out for text
+    // a pixel closer to the frame on each side: so a field's widest value (a
+    // distance of "1234.5" in a 40 px field, a pressure of "1013.25" in 45 px)
+    // shows whole at its described width. The text still clears the frame line.
+    constexpr int CloserToFrame = 1;  // px, on each side
+    edit->setTextMargins(-CloserToFrame, 0, -CloserToFrame, 0);
+}
+
+TEdit::TEdit(const ControlSetup& setup) : TControl(setup.With(new LineEdit(setup.parentWidget))) {
     auto* edit = static_cast<QLineEdit*>(Widget());
+    UseFieldTextRoom(edit);
     edit->setText(QStr(setup.description->caption));
     edit->setReadOnly(setup.description->readOnly);
     edit->setCursorPosition(0);

@@ -104,6 +104,8 @@ class ComboWidget : public QComboBox {
         finishingEdit = true;
         QComboBox::focusOutEvent(e);
         finishingEdit = false;
+        // A box that is not being edited shows the beginning of its text.
+        if (e->reason() != Qt::PopupFocusReason && isEditable()) lineEdit()->setCursorPosition(0);
     }
     // The open list is as wide as its longest item, however narrow the box.
     void showPopup() override {
@@ -354,6 +356,7 @@ TComboBox::TComboBox(const ControlSetup& setup)
     auto* combo = static_cast<ComboWidget*>(Widget());
     items_ = std::make_unique<ComboStrings>(combo, this);
     combo->setEditable(d.editable);
+    if (d.editable) UseFieldTextRoom(combo->lineEdit());
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(8);
     if (d.editable) combo->setCompleter(nullptr);

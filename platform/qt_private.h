@@ -14,6 +14,7 @@
 
 struct ControlDescription;
 struct FontSpec;
+class QLineEdit;
 class TForm;
 
 inline QString QStr(const std::string& s) {
@@ -100,3 +101,7 @@ class FormWindow : public QDialog {
 
 // The form a top-level widget belongs to, or nullptr.
 TForm* FormOfWidget(QWidget* widget);
+
+// Gives a single-line field (an edit, an editable combo box's text) the text
+// room of the original platform's fields.
+void UseFieldTextRoom(QLineEdit* edit);

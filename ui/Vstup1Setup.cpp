@@ -124,7 +124,7 @@ FlightHooks WindowHooks(Tvstup& w) {
 void Tvstup::BindSetupHandlers() {}
 
 void Tvstup::PrepareComputation() {
-    Button5->SetEnabled(false);
+    DisableSave();
     WindowFields fields(*this);
     ::PrepareComputation(fields);
 }
@@ -169,6 +169,8 @@ void Tvstup::EndProcessingLabelAtNextMessages() {
 }
 
 void Tvstup::RunIntegration(const std::function<void()>& onStepLimit) {
+    // The run overwrites the arrays a kept computation's files are written from.
+    DisableSave();
     FlightHooks hooks = WindowHooks(*this);
     hooks.ShowProcessing = [this] { ShowProcessingLabel(); };
     hooks.HideProcessing = [this] { HideProcessingLabel(); };

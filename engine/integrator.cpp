@@ -70,9 +70,8 @@ void ApplyAutoStep(const FlightSettings& settings, const FlightHooks& hooks, Eng
     if (!settings.AutoStep) return;
     int position = AutoStepPosition(e.Input.DepartureAngle);
     if (hooks.SetStepPosition) position = hooks.SetStepPosition(position);
-    const double milliseconds = position * 0.1;
-    if (hooks.ShowStepMilliseconds) hooks.ShowStepMilliseconds(milliseconds);
-    e.Settings.IntegrationStep = milliseconds * 0.001;
+    if (hooks.ShowStepMilliseconds) hooks.ShowStepMilliseconds(StepMilliseconds(position));
+    e.Settings.IntegrationStep = StepSeconds(position);
 }
 
 void StartAtMuzzle(Run& run, const FlightSettings& settings) {
@@ -300,6 +299,14 @@ int AutoStepPosition(double a) {
     if (a <= 0.3) return 20;
     if (a < 3) return 30;
     return 40;
+}
+
+double StepMilliseconds(int position) {
+    return position * 0.1;
+}
+
+double StepSeconds(int position) {
+    return StepMilliseconds(position) * 0.001;
 }
 
 void IntegrateTrajectory(const FlightSettings& settings, const FlightHooks& hooks) {

@@ -35,7 +35,7 @@ constexpr int DragStrengthDecimals = 4;
 constexpr double GramsToKilograms = 0.001;
 constexpr double MillimetresToMetres = 0.001;
 
-constexpr int AngleDecimals = 6;                  // of the departure angle after a click
+constexpr int AngleDecimals = 6;  // of the departure angle after a click
 
 // Left edge of Edit19 alone and beside Edit63 in "Zero Range X,Y".
 constexpr int ZeroRangeLeft = 112;

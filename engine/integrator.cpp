@@ -322,7 +322,8 @@ void IntegrateTrajectory(const FlightSettings& settings, const FlightHooks& hook
     Run run{e, MakeFlightModel(settings)};
     run.mode = e.Settings.ComputationMode;
     run.variableWind = settings.VariableCrossWind && run.mode == 1;
-    run.windSites = CrossWindSitesInUse(settings.CrossWindSitesItem);
+    // The count indexes the wind's arrays: it stays within them whatever a caller sets.
+    run.windSites = std::clamp(settings.CrossWindSites, 2, MaxCrossWindSites);
     StartAtMuzzle(run, settings);
     const int last = FlyToEnd(run, hooks);
 

@@ -104,13 +104,13 @@ class Tvstup : public TForm {
     // fields and the records as they stand, for the tool windows.
     void ReadBallisticCoefficient();
     void CorrectChronographVelocity();
-    // One integration run in the computation mode set in the records, with
-    // "Save" disabled first (the run overwrites the arrays a kept
-    // computation's files are read from), the window's settings read once
-    // and its touches during the run: the
-    // "Processing" label, the "Auto" step on the step scroll bar and its
-    // label, the result-pane lines. `onStepLimit`, when given, runs when the
-    // run reaches the step limit, before the limit's own message.
+    // One integration run in the computation mode set in the records. It
+    // disables "Save" first, since it overwrites the arrays a kept
+    // computation's files are read from. The window's settings are read once;
+    // the window's touches during the run: the "Processing" label, the
+    // "Auto" step on the step scroll bar and its label, the result-pane
+    // lines. `onStepLimit`, when given, runs when the run reaches the step
+    // limit, before the limit's own message.
     void RunIntegration(const std::function<void()>& onStepLimit = {});
 
     // (d) Graph handlers: ui/Vstup1Graph.cpp.

@@ -70,9 +70,8 @@ void ApplyAutoStep(const FlightSettings& settings, const FlightHooks& hooks, Eng
     if (!settings.AutoStep) return;
     int position = AutoStepPosition(e.Input.DepartureAngle);
     if (hooks.SetStepPosition) position = hooks.SetStepPosition(position);
-    const double milliseconds = position * 0.1;
-    if (hooks.ShowStepMilliseconds) hooks.ShowStepMilliseconds(milliseconds);
-    e.Settings.IntegrationStep = milliseconds * 0.001;
+    if (hooks.ShowStepMilliseconds) hooks.ShowStepMilliseconds(StepMilliseconds(position));
+    e.Settings.IntegrationStep = StepSeconds(position);
 }
 
 void StartAtMuzzle(Run& run, const FlightSettings& settings) {
@@ -302,6 +301,14 @@ int AutoStepPosition(double a) {
     return 40;
 }
 
+double StepMilliseconds(int position) {
+    return position * 0.1;
+}
+
+double StepSeconds(int position) {
+    return StepMilliseconds(position) * 0.001;
+}
+
 void IntegrateTrajectory(const FlightSettings& settings, const FlightHooks& hooks) {
     EngineState& e = Engine();
     // A run that ends through an abort leaves the points it stored so far;
@@ -315,7 +322,8 @@ void IntegrateTrajectory(const FlightSettings& settings, const FlightHooks& hook
     Run run{e, MakeFlightModel(settings)};
     run.mode = e.Settings.ComputationMode;
     run.variableWind = settings.VariableCrossWind && run.mode == 1;
-    run.windSites = CrossWindSitesInUse(settings.CrossWindSitesItem);
+    // The count indexes the wind's arrays: it stays within them whatever a caller sets.
+    run.windSites = std::clamp(settings.CrossWindSites, 2, MaxCrossWindSites);
     StartAtMuzzle(run, settings);
     const int last = FlyToEnd(run, hooks);
 

@@ -31,6 +31,13 @@ struct FlightHooks {
 // angle in degrees: steeper shots fly longer and take coarser steps.
 int AutoStepPosition(double departureAngle);
 
+// The step of a step scroll-bar position (tenths of a millisecond), in
+// milliseconds as shown beside the bar and in seconds as the run takes it.
+// The "Auto" step and a step set by hand go through the same two roundings,
+// so one position is one step whichever set it.
+double StepMilliseconds(int position);
+double StepSeconds(int position);
+
 // Flies the bullet in the computation mode set in the records (1 table,
 // 2 zeroing run, 3 apex search, 4 velocity at a distance, 5 heights at two
 // distances). Ends the action with a message when the 30000-point limit is

@@ -19,7 +19,7 @@ struct FlightSettings {
     bool BcBand4 = false;
     bool BcBand5 = false;
     bool VariableCrossWind = false;  // cross wind "Variable" (else "Constant")
-    int CrossWindSitesItem = 0;      // "Count of Sites:" item (CrossWindSitesInUse)
+    int CrossWindSites = 2;          // sites of the variable cross wind in use, 2 to 5
     bool AutoStep = false;           // "Auto": the step follows the departure angle
 };
 

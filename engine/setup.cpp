@@ -254,6 +254,11 @@ double CustomClickDegrees(int item, double value) {
     return value * 0.016666666666666666;
 }
 
+double CustomClickValue(int item, double degrees) {
+    if (item == ClickInMm) return std::tan(degrees * 0.01745329267623711) * 100000;
+    return degrees * 60;
+}
+
 void PrepareComputation(SetupFields& fields) {
     EngineState& e = Engine();
     InputParameters& in = e.Input;

@@ -99,6 +99,11 @@ constexpr int CoefficientVariable = 2;
 // One click in degrees of a custom "1 Click:" item from its field's value:
 // millimetres per 100 m for ClickInMm, minutes of angle for any other item.
 double CustomClickDegrees(int item, double value);
+// The other way, for the files that state the click in the field's unit.
+// The two directions use their own constants (57.295779 one way, a more
+// precise radian the other), as the files have always been written; a value
+// goes back to itself within a few units in the ninth place.
+double CustomClickValue(int item, double degrees);
 
 // The window side of the set-up.
 class SetupFields {

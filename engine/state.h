@@ -219,8 +219,12 @@ void ResetEngineState();
 // Keeps the input set and the coefficient bands as they are across a scope.
 // The tool windows compute with the set-up's readers, which write these
 // records; the records must still describe the last computation afterwards,
-// because "Save" and the init file write them. Restores also when the scope
-// ends through an abort.
+// because what reads them between computations takes them for its: "Add to
+// List" corrects a chronograph velocity in the air and at the angle of the
+// last computation, and the reticle window draws its hold units for that
+// computation's cross wind. ("Save" and the init file write a copy the
+// computation kept, not these records.) Restores also when the scope ends
+// through an abort.
 class ScopedEngineInput {
   public:
     ScopedEngineInput() : input_(Engine().Input), bands_(Engine().SteppedBc) {}

@@ -145,10 +145,6 @@ const char* const BuiltInDragLines[] = {
     "\n Drag Function: RA4 ", "\n Drag Function: 1943 ",
 };
 
-// Radians per degree of the custom click in millimetres per 100 m.
-constexpr double ClickRadiansPerDegree = 0.01745329267623711;
-constexpr double MinutesPerDegree = 60;
-
 // A value and the decimals the ";" form rounds it to; that form writes the
 // shortest notation unless `allDecimals` asks for every decimal.
 struct Value {
@@ -219,7 +215,7 @@ void WriteClickLine(HeaderPrinter& p, const ResultsHeaderData& h) {
     if (h.ClickItem >= 0 && h.ClickItem <= 6) {
         p.Choice(FixedClickLines[h.ClickItem]);
     } else if (h.ClickItem == ClickInMm) {
-        const double mm = std::tan(h.ClickValue * ClickRadiansPerDegree) * 100000;
+        const double mm = CustomClickValue(ClickInMm, h.ClickValue);
         // In its shortest notation the ";" form would write 10, 7 and 5 just
         // as the fixed items; with their decimals ("10,000 mm/100m") the
         // loader takes them for the custom value.
@@ -228,7 +224,7 @@ void WriteClickLine(HeaderPrinter& p, const ResultsHeaderData& h) {
     } else {
         // "Value in MOA", also when no item is selected: a click the loader
         // reads back as the value in use.
-        p.Numbers(MoaClickLines, {h.ClickValue * MinutesPerDegree, 3});
+        p.Numbers(MoaClickLines, {CustomClickValue(ClickInMoa, h.ClickValue), 3});
     }
 }
 

@@ -104,11 +104,13 @@ class Tvstup : public TForm {
     // fields and the records as they stand, for the tool windows.
     void ReadBallisticCoefficient();
     void CorrectChronographVelocity();
-    // One integration run in the computation mode set in the records, with
-    // the window's settings read once and its touches during the run: the
-    // "Processing" label, the "Auto" step on the step scroll bar and its
-    // label, the result-pane lines. `onStepLimit`, when given, runs when the
-    // run reaches the step limit, before the limit's own message.
+    // One integration run in the computation mode set in the records. It
+    // disables "Save" first, since it overwrites the arrays a kept
+    // computation's files are read from. The window's settings are read once;
+    // the window's touches during the run: the "Processing" label, the
+    // "Auto" step on the step scroll bar and its label, the result-pane
+    // lines. `onStepLimit`, when given, runs when the run reaches the step
+    // limit, before the limit's own message.
     void RunIntegration(const std::function<void()>& onStepLimit = {});
 
     // (d) Graph handlers: ui/Vstup1Graph.cpp.
@@ -194,8 +196,9 @@ class Tvstup : public TForm {
     // (g) Uphill/downhill table: ui/Vstup1Slope.cpp.
     // "Compute" of "Shooting Up/Downhill": runs the trajectory to the target
     // with the departure angle raised by the line's elevation, leaves the
-    // target in the engine's records for "Save" and the graph, and appends a
-    // table measured from the line to the target to Memo1.
+    // target in the engine's records for the graph's line of sight, appends
+    // a table measured from the line to the target to Memo1 and keeps the
+    // target with the computation for "Save".
     void Button11Click(TObject* Sender);
 
     // (h) MRD/GEE search: ui/Vstup1Mrd.cpp.
@@ -230,6 +233,19 @@ class Tvstup : public TForm {
     // "Save": asks for the columns and the file kind, then for the file, and
     // writes the last table run into it whole or not at all.
     void Button5Click(TObject* Sender);
+    // What a saved file states besides the arrays and the choices made when
+    // it is written (its columns and its table step). The arrays themselves
+    // are not copied: they are read from the engine when the file is
+    // written. That is safe because every run disables "Save" (and drops
+    // this copy) before it writes them, so while a copy exists the arrays
+    // hold the run it was kept for. The table rows' zero range, bullet and
+    // click are those of the header's records.
+    struct KeptComputation {
+        ResultsHeaderData Header;
+        ResultsOptions Options;
+        std::optional<RangeTableSlope> Slope;  // set after an up/downhill table
+        bool SlantDistances = false;
+    };
 
     // (m) Tool windows, the list, graph export and printing: ui/Vstup1Tools.cpp
     // and ui/Vstup1List.cpp.
@@ -361,16 +377,21 @@ class Tvstup : public TForm {
                             bool listing);
     void ShowReticleResults(bool rangeLimit, bool heightLimit);
     // (l) Saving the results.
-    // Keeps what the files of the computation that just completed state: its
-    // header, its option lines and its table settings, as the window and the
-    // engine's records hold them now. "Save" and the init file write only
-    // this copy, so nothing changed after the computation (by hand, by
-    // "Load", by the click counter or by a tool window) reaches a file that
-    // holds its numbers. Called by every computation that enables "Save".
-    void KeepComputationForFiles(bool slantDistances);
+    // The one way "Save" is enabled: keeps what the files of the table run
+    // that just completed state (its header, its option lines and its
+    // target, as the window and the engine's records hold them now), then
+    // enables "Save". "Save" and the init file write only this copy, so
+    // nothing changed after the computation (by hand, by "Load", by the
+    // click counter or by a tool window) reaches a file that holds its
+    // numbers. Every action that ends with a table run to save calls it
+    // after that run, never before.
+    void EnableSaveOfComputation(bool slantDistances);
+    // The one way "Save" is disabled: drops the copy with it. Every run
+    // calls it before it writes the arrays.
+    void DisableSave();
     ResultsHeaderData HeaderOfComputation() const;
-    // The last such computation; none before the first.
-    std::optional<ResultsTable> computed_;
+    // The last such computation; none while "Save" is disabled.
+    std::optional<KeptComputation> computed_;
 
     // (m) The list: the muzzle velocity the list row shows.
     double ListedMuzzleVelocity();

@@ -113,7 +113,8 @@ void Tvstup::FinishCoefficientSearch() {
     Engine().Settings.ComputationMode = 0;
     Button6Click(this);
     // The result arrays no longer hold a table run.
-    for (TControl* control : std::initializer_list<TControl*>{RadioGroup1, BitBtn1, BitBtn2,
-                                                              Button5, CheckBox1, CheckBox2})
+    DisableSave();
+    for (TControl* control :
+         std::initializer_list<TControl*>{RadioGroup1, BitBtn1, BitBtn2, CheckBox1, CheckBox2})
         control->SetEnabled(false);
 }

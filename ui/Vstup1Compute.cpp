@@ -103,8 +103,7 @@ void Tvstup::WriteRangeTable() {
 }
 
 void Tvstup::ShowResultControls() {
-    KeepComputationForFiles(false);
-    Button5->SetEnabled(true);
+    EnableSaveOfComputation(false);
     const bool heightOverRange = RadioGroup1->ItemIndex() == 0 && RadioGroup2->ItemIndex() == 1;
     BitBtn1->SetEnabled(heightOverRange);
     BitBtn2->SetEnabled(heightOverRange);

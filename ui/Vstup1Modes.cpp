@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/integrator.h"
 #include "engine/numeric.h"
 #include "engine/setup.h"
 #include "engine/state.h"
@@ -34,9 +35,7 @@ constexpr int DragStrengthDecimals = 4;
 constexpr double GramsToKilograms = 0.001;
 constexpr double MillimetresToMetres = 0.001;
 
-constexpr int AngleDecimals = 6;                  // of the departure angle after a click
-constexpr double TenthMillisecond = 0.1 * 0.001;  // s per step scroll-bar position
-constexpr double TenthsToMilliseconds = 0.1;
+constexpr int AngleDecimals = 6;  // of the departure angle after a click
 
 // Left edge of Edit19 alone and beside Edit63 in "Zero Range X,Y".
 constexpr int ZeroRangeLeft = 112;
@@ -164,8 +163,8 @@ void Tvstup::Button8Click(TObject*) {
 
 void Tvstup::ScrollBar1Change(TObject*) {
     const int position = ScrollBar1->Position();
-    Engine().Settings.IntegrationStep = position * TenthMillisecond;
-    Label50->SetCaption(FloatToStr(position * TenthsToMilliseconds));
+    Engine().Settings.IntegrationStep = StepSeconds(position);
+    Label50->SetCaption(FloatToStr(StepMilliseconds(position)));
 }
 
 void Tvstup::Button2Click(TObject*) {

@@ -49,7 +49,7 @@ void Tvstup::Button10Click(TObject*) {
     WriteMrdResults();
     ShowDerivedTableControls();
     // As after every search, nothing is saved until the next "Compute!".
-    Button5->SetEnabled(false);
+    DisableSave();
 }
 
 void Tvstup::WriteMrdResults() {

@@ -122,8 +122,9 @@ void Tvstup::Button19Click(TObject*) {
 
     EngineState& e = Engine();
     const CrossWindKeeper keeper;
-    // Enabled again only once the final run has put the zeroed trajectory back.
-    Button5->SetEnabled(false);
+    // Enabled again, with the final run's computation, only once that run
+    // has put the zeroed trajectory back; a refusal before it saves nothing.
+    DisableSave();
     e.MilDot = MilDotTable{};
     e.Settings.ComputationMode = 1;
     e.Input.FormFactor = StrToFloat(Edit1->Text());
@@ -152,7 +153,9 @@ void Tvstup::Button19Click(TObject*) {
 }
 
 // Replots the zeroed trajectory with its line of sight, gives the range
-// limits back, and enables "Save" and "Show" now that everything is consistent.
+// limits back, and enables "Show" and "Save" of the final run (flown from the
+// angle as the field holds it, whose "Auto" step can differ from the
+// zeroing's) now that everything is consistent.
 void Tvstup::ShowReticleResults(bool rangeLimit, bool heightLimit) {
     RadioGroup1->SetItemIndex(HeightOverRange);
     RadioGroup1Click(this);
@@ -160,7 +163,7 @@ void Tvstup::ShowReticleResults(bool rangeLimit, bool heightLimit) {
     CheckBox4->SetChecked(rangeLimit);
     CheckBox5->SetChecked(heightLimit);
     Button20->SetEnabled(true);
-    Button5->SetEnabled(true);
+    EnableSaveOfComputation(false);
     ShowReticleWindow();
 }
 

@@ -60,21 +60,30 @@ ResultsOptions OptionLines(const Tvstup& w) {
 
 // The kept computation with the columns ticked in the save options and the
 // list's step, scaled along the line of an up/downhill table.
-ResultsTable SavedTable(const ResultsTable& computed) {
-    ResultsTable table = computed;
+ResultsTable SavedTable(const Tvstup::KeptComputation& computed) {
+    ResultsTable table;
+    table.Header = computed.Header;
+    table.Options = computed.Options;
     const Tnastaveniuloz& o = *nastaveniuloz;
     const TCheckBox* const boxes[ResultColumnCount] = {
         o.CheckBox1, o.CheckBox2, o.CheckBox3, o.CheckBox4, o.CheckBox5,
         o.CheckBox6, o.CheckBox7, o.CheckBox8, o.CheckBox9, o.CheckBox10};
     for (int c = 0; c < ResultColumnCount; ++c) table.Columns[c] = boxes[c]->Checked();
     // The list's step stays as it is; only the saved table uses the scaled one.
-    const std::optional<RangeTableSlope>& slope = table.Rows.Slope;
-    table.Rows.RangeStep = Engine().Settings.RangeStep * (slope ? slope->StepFactor : 1);
+    const double stepFactor = computed.Slope ? computed.Slope->StepFactor : 1;
+    table.Rows.RangeStep = Engine().Settings.RangeStep * stepFactor;
+    const InputParameters& in = computed.Header.Input;
+    table.Rows.ZeroRange = in.ZeroRange;
+    table.Rows.BulletMass = in.BulletMass;
+    table.Rows.MuzzleVelocity = in.MuzzleVelocity;
+    table.Rows.ClickValue = computed.Header.ClickValue;
+    table.Rows.Slope = computed.Slope;
+    table.SlantDistances = computed.SlantDistances;
     return table;
 }
 
 // Writes the file of the chosen kind whole or not at all.
-bool WriteSavedFile(const ResultsTable& computed, const std::string& path, int kind) {
+bool WriteSavedFile(const Tvstup::KeptComputation& computed, const std::string& path, int kind) {
     const TrajectoryArrays& traj = Engine().Traj;
     if (kind == AllDataKind) {
         return WriteFileAtomically(path, [&](std::ostream& out) {
@@ -114,21 +123,24 @@ void Tvstup::Button5Click(TObject*) {
     TSaveDialog* dialog = csv ? SaveDialog3 : SaveDialog1;
     if (!dialog->Execute()) return;
 
-    const std::optional<RangeTableSlope>& slope = computed_->Rows.Slope;
+    const std::optional<RangeTableSlope>& slope = computed_->Slope;
     RaiseSavedTableStep(*this, slope ? slope->StepFactor : 1);
     if (!WriteSavedFile(*computed_, dialog->FileName, kind)) ShowMessage(FileWriteFailedMessage);
 }
 
-void Tvstup::KeepComputationForFiles(bool slantDistances) {
-    ResultsTable kept;
+void Tvstup::EnableSaveOfComputation(bool slantDistances) {
+    KeptComputation kept;
     kept.Header = HeaderOfComputation();
     kept.Options = OptionLines(*this);
-    // The step is the list's when the file is written; the rest of the row
-    // settings (zero range, bullet, click) are the computation's.
-    kept.Rows = RangeTableSettingsOf(Engine());
-    kept.Rows.Slope = SavedTableSlope(slantDistances);
+    kept.Slope = SavedTableSlope(slantDistances);
     kept.SlantDistances = slantDistances;
     computed_ = std::move(kept);
+    Button5->SetEnabled(true);
+}
+
+void Tvstup::DisableSave() {
+    Button5->SetEnabled(false);
+    computed_.reset();
 }
 
 ResultsHeaderData Tvstup::HeaderOfComputation() const {

@@ -5,6 +5,7 @@
 
 #include "engine/integrator.h"
 #include "engine/setup.h"
+#include "engine/state.h"
 #include "platform/sysutils.h"
 #include "ui/Vstup1.h"
 
@@ -100,7 +101,7 @@ FlightSettings ReadFlightSettings(Tvstup& w) {
     s.BcBand4 = w.CheckBox7->Checked();
     s.BcBand5 = w.CheckBox9->Checked();
     s.VariableCrossWind = w.RadioGroup4->ItemIndex() == CrossWindVariable;
-    s.CrossWindSitesItem = w.ComboBox3->ItemIndex();
+    s.CrossWindSites = CrossWindSitesInUse(w.ComboBox3->ItemIndex());
     s.AutoStep = w.CheckBox8->Checked();
     return s;
 }
@@ -124,7 +125,7 @@ FlightHooks WindowHooks(Tvstup& w) {
 void Tvstup::BindSetupHandlers() {}
 
 void Tvstup::PrepareComputation() {
-    Button5->SetEnabled(false);
+    DisableSave();
     WindowFields fields(*this);
     ::PrepareComputation(fields);
 }
@@ -169,6 +170,8 @@ void Tvstup::EndProcessingLabelAtNextMessages() {
 }
 
 void Tvstup::RunIntegration(const std::function<void()>& onStepLimit) {
+    // The run overwrites the arrays a kept computation's files are written from.
+    DisableSave();
     FlightHooks hooks = WindowHooks(*this);
     hooks.ShowProcessing = [this] { ShowProcessingLabel(); };
     hooks.HideProcessing = [this] { HideProcessingLabel(); };

@@ -51,8 +51,7 @@ void Tvstup::Button11Click(TObject*) {
     RaiseTableStep(stepFactor);
     WriteSlopeTable(slant, stepFactor);
     ShowDerivedTableControls();
-    KeepComputationForFiles(slant);
-    Button5->SetEnabled(true);
+    EnableSaveOfComputation(slant);
     CheckBox8->SetChecked(true);
 }
 

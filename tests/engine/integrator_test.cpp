@@ -266,6 +266,25 @@ TEST(Integrator, ReferenceShotTo1000Metres) {
     EXPECT_LT(t.TrajInclination[t.LastPointIndex], 0);
 }
 
+// A count of sites outside 2 to 5 flies the nearest count: the run never
+// reads a site the wind's arrays do not hold.
+TEST(Integrator, VariableCrossWindSitesStayWithinTheArrays) {
+    for (const auto& [count, sites] : {std::pair{0, 2}, {2, 2}, {5, 5}, {9, 5}}) {
+        SetUpShot(ShotInputs{});
+        VariableCrossWind& wind = Engine().Wind;
+        for (int k = 0; k < MaxCrossWindSites; ++k) {
+            wind.CrossWindPositions[k] = 100.0 * (k + 1);
+            wind.CrossWindSpeeds[k] = k + 1;
+        }
+        SetTableRun(600, NoLimit);
+        FlightSettings settings;
+        settings.VariableCrossWind = true;
+        settings.CrossWindSites = count;
+        IntegrateTrajectory(settings);
+        EXPECT_EQ(Engine().Input.CrossWind, sites) << count;
+    }
+}
+
 TEST(Integrator, VariableCrossWindFollowsTheRange) {
     ShotInputs shot;
     shot.CrossWind = 3;  // the constant-wind field acts in the first step
@@ -279,7 +298,7 @@ TEST(Integrator, VariableCrossWindFollowsTheRange) {
     SetTableRun(600, NoLimit);
     FlightSettings settings;
     settings.VariableCrossWind = true;
-    settings.CrossWindSitesItem = 1;  // three sites
+    settings.CrossWindSites = 3;
     IntegrateTrajectory(settings);
     const TrajectoryArrays& t = Engine().Traj;
     EXPECT_EQ(t.TrajCrossWind[0], 2.0);

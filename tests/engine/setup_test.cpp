@@ -289,6 +289,19 @@ TEST_F(Setup, WindFromSpeedAndAngle) {
     EXPECT_DOUBLE_EQ(in.VerticalWind, -2);
 }
 
+// The field's value of a custom click comes back from its degrees, as the
+// files state it, within a few units in the ninth place.
+TEST(CustomClick, ValueComesBackFromItsDegrees) {
+    for (int item : {ClickInMm, ClickInMoa})
+        for (double value : {0.1, 0.5, 1.0, 2.5, 5.0, 7.0, 10.0, 25.0, 100.0}) {
+            const double degrees = CustomClickDegrees(item, value);
+            EXPECT_NEAR(CustomClickValue(item, degrees), value, value * 1e-8)
+                << item << " " << value;
+        }
+    // Past the field's unit: no item, as the files take it, means minutes.
+    EXPECT_DOUBLE_EQ(CustomClickValue(-1, 0.25), 15);
+}
+
 TEST_F(Setup, CustomClickValues) {
     f.choices[SetupChoice::ClickItem] = 7;  // 10 mm per 100 m
     EXPECT_EQ(Run(), "");

@@ -169,6 +169,7 @@ TEST_F(KeptComputation, ChangesAfterTheComputationReachNoFile) {
              w.ComboBox2Change(nullptr);
          }},
         {"another custom click", [](Tvstup& w) { w.Edit24->SetText(FloatToStr(10)); }},
+        {"the step bar moved", [](Tvstup& w) { w.ScrollBar1->SetPosition(25); }},
         {"click counter",
          [](Tvstup& w) {
              w.UpDown1->ArrowPressed(btPrev);
@@ -251,14 +252,19 @@ TEST_F(KeptComputation, ClicksAfterAnUpDownhillTable) {
 // init file as the custom item with its value, never as a fixed item of the
 // same value; also in a locale that writes decimal commas.
 TEST_F(KeptComputation, CustomClickReadsBackAsCustom) {
+    // The ";" CSV writes the value in the locale's notation, with every
+    // decimal where the shortest notation would be a fixed item's.
     const struct {
         int item;
         double value;
         bool german;
+        const char* csvClick;
     } rows[] = {
-        {ClickInMm, 10, false}, {ClickInMm, 7, false}, {ClickInMm, 5, false},
-        {ClickInMm, 10, true},  {ClickInMm, 7, true},  {ClickInMm, 5, true},
-        {ClickInMm, 2.5, true}, {ClickInMoa, 1, true}, {ClickInMoa, 0.5, false},
+        {ClickInMm, 10, false, "10.000 mm/100m"}, {ClickInMm, 7, false, "7.000 mm/100m"},
+        {ClickInMm, 5, false, "5.000 mm/100m"},   {ClickInMm, 10, true, "10,000 mm/100m"},
+        {ClickInMm, 7, true, "7,000 mm/100m"},    {ClickInMm, 5, true, "5,000 mm/100m"},
+        {ClickInMm, 2.5, true, "2,5 mm/100m"},    {ClickInMoa, 1, true, "1 MOA"},
+        {ClickInMoa, 0.5, false, "0.5 MOA"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(FloatToStr(row.value) + (row.german ? " German" : ""));
@@ -270,6 +276,8 @@ TEST_F(KeptComputation, CustomClickReadsBackAsCustom) {
         W().Edit24->SetText(FloatToStr(row.value));
         ASSERT_EQ(Handle(&Tvstup::Button3Click), "");
         const std::vector<std::string> files = SaveAllAndEnd();
+        const std::string clickLine = "\n 1 Click:" + std::string(30, ' ') + row.csvClick + "\n";
+        EXPECT_NE(files[1].find(clickLine), std::string::npos) << files[1];
         const auto shown = [this] {
             return std::to_string(W().ComboBox2->ItemIndex()) + " " + W().Edit24->Text();
         };
@@ -285,5 +293,72 @@ TEST_F(KeptComputation, CustomClickReadsBackAsCustom) {
             ASSERT_EQ(Run([this] { W().Button15->Click(); }), "") << kind;
             EXPECT_EQ(shown(), expected) << kind << "\n" << files[kind];
         }
+    }
+}
+
+// The reticle computation zeroes with Compute!, then flies its final run from
+// the angle as the field shows it (six decimals), whose "Auto" step can
+// differ: at a sight height of 41.2925 mm the zeroing's step is 1.5 ms, the
+// final run's 0.8 ms. Every file states the step of the run whose points it
+// holds.
+TEST_F(KeptComputation, ReticleFilesStateTheStepOfTheirPoints) {
+    Start(true);
+    W().Edit5->SetText("41.2925");
+    ASSERT_EQ(Handle(&Tvstup::Button19Click), "");
+    const std::vector<std::string> files = SaveAllAndEnd();
+    // The all-data file's first two points are one step apart.
+    std::istringstream data(files[3]);
+    std::string line;
+    while (std::getline(data, line) && line.find("T[s]") == std::string::npos) {
+    }
+    double t0 = 0, t1 = 0;
+    ASSERT_TRUE(std::getline(data, line));
+    std::sscanf(line.c_str(), "%lf", &t0);
+    ASSERT_TRUE(std::getline(data, line));
+    std::sscanf(line.c_str(), "%lf", &t1);
+    ASSERT_NEAR((t1 - t0) * 1000, 0.8, 1e-6);
+    const std::string stepLine = FormatLine("\n Computation Step [ms]:       %6.2f  ", 0.8);
+    for (int k : {0, 2, 3, 4}) EXPECT_NE(files[k].find(stepLine), std::string::npos) << files[k];
+    EXPECT_NE(files[1].find("\n Computation Step [ms]:       0.8  "), std::string::npos)
+        << files[1];
+}
+
+// A computation with the function of a drag-function file, then "Load Drag
+// Function" of another file: the files and the next start name the file the
+// computation flew with, its bullet and its coefficient.
+TEST_F(KeptComputation, AnotherDragFileAfterTheComputation) {
+    const std::string flown = InitFileFolder() + "flown.drg";
+    const std::string other = InitFileFolder() + "other.drg";
+    std::ofstream(flown, std::ios::binary)
+        << "DRG, Flown bullet,0.0095,0.00782\n0.2 0.5\n0.4 1.0\n0.3 3.0\n0 0\n";
+    std::ofstream(other, std::ios::binary)
+        << "DRG, Other bullet,0.012,0.0085\n0.3 0.5\n0.5 1.0\n0.4 3.0\n0 0\n";
+    std::vector<std::string> unchanged;
+    std::vector<std::string> computed;
+    for (bool loadOther : {false, true}) {
+        SCOPED_TRACE(loadOther ? "another file loaded" : "as computed");
+        Start(true);
+        ASSERT_EQ(Run([&] { W().ReadDragFunctionFile(flown); }), "");
+        ASSERT_EQ(Handle(&Tvstup::Button3Click), "");
+        if (loadOther) {
+            services_.AnswerFileDialog(other);
+            ASSERT_EQ(Run([this] { W().Button4->Click(); }), "");
+            ASSERT_EQ(W().Edit33->Text(), "Other bullet");
+        }
+        ASSERT_TRUE(W().Button5->Enabled());
+        const std::vector<std::string> files = SaveAllAndEnd();
+        Start(false);
+        if (!loadOther) {
+            unchanged = files;
+            computed = HeaderFields();
+            ASSERT_NE(files[0].find("\n Drag Function: " + flown), std::string::npos) << files[0];
+            ASSERT_EQ(W().Edit33->Text(), "Flown bullet");
+            continue;
+        }
+        for (int k = 0; k <= FileKinds; ++k)
+            EXPECT_EQ(FirstDifference(files[k], unchanged[k]), "") << "file " << k;
+        EXPECT_EQ(HeaderFields(), computed);
+        EXPECT_EQ(W().OpenDialog2->FileName, flown);
+        EXPECT_TRUE(services_.messages.empty());
     }
 }

@@ -145,6 +145,20 @@ TEST_F(ModeControls, StepScrollBarSetsTheIntegrationStep) {
     EXPECT_EQ(W().Label50->Caption(), "2.5");
 }
 
+// A position set by hand gives the very step the "Auto" step gives it: the
+// milliseconds first, then the seconds, two roundings in that order (one
+// rounding of 0.1 × 0.001 first is a unit in the last place off on 71 of
+// the 300 positions).
+TEST_F(ModeControls, EveryBarPositionGivesTheAutoStepsStep) {
+    TScrollBar* bar = W().ScrollBar1;
+    for (int position = bar->Min(); position <= bar->Max(); ++position) {
+        bar->SetPosition(position);
+        const double milliseconds = position * 0.1;
+        EXPECT_EQ(Engine().Settings.IntegrationStep, milliseconds * 0.001) << position;
+        EXPECT_EQ(W().Label50->Caption(), FloatToStr(milliseconds)) << position;
+    }
+}
+
 TEST_F(ModeControls, ClearEmptiesTheResultPane) {
     W().Memo1->Lines().Add("  a line");
     W().Button2->Click();

@@ -120,6 +120,26 @@ TEST_F(WindowSetup, VariableWindSequenceFollowsTheWindowsChoices) {
     EXPECT_EQ(Prepare(), "Wrong Sequence of Positions (for Variable Cross Wind).");
 }
 
+// Sites at 0, 100, ... 400 m blowing 1, 2, ... 5 m/s: past its last site in
+// use the wind stays that site's, so the wind at 600 m counts the sites the
+// run flew. Typed-over text in "Count of Sites:" selects no item: two sites.
+TEST_F(WindowSetup, RunFliesTheSitesOfTheCountChosen) {
+    TEdit* const positions[] = {W().Edit44, W().Edit45, W().Edit46, W().Edit47, W().Edit48};
+    TEdit* const speeds[] = {W().Edit49, W().Edit50, W().Edit51, W().Edit52, W().Edit53};
+    for (int k = 0; k < MaxCrossWindSites; ++k) {
+        positions[k]->SetText(std::to_string(100 * k));
+        speeds[k]->SetText(std::to_string(k + 1));
+    }
+    W().RadioGroup4->SetItemIndex(1);  // "Variable"
+    for (const auto& [item, sites] : {std::pair{-1, 2}, {0, 2}, {1, 3}, {2, 4}, {3, 5}}) {
+        W().ComboBox3->SetItemIndex(item);
+        ASSERT_EQ(Prepare(), "") << item;
+        TableRun(600);
+        const TrajectoryArrays& t = Engine().Traj;
+        EXPECT_EQ(t.TrajCrossWind[t.LastPointIndex], sites) << item;
+    }
+}
+
 TEST_F(WindowSetup, DriftWritesItsLinesIntoTheResultPane) {
     W().CheckBox3->SetChecked(true);
     const int before = W().Memo1->Lines().Count();

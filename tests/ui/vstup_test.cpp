@@ -237,7 +237,9 @@ TEST_F(CalculatorWindow, ScreenshotIsNotBlank) {
     W().Hide();
 }
 
-TEST(WindowFonts, WindowsNamesMapToAnInstalledSansFont) {
+// The window descriptions name the fonts of another desktop; each draws in
+// the program's own copy of Liberation Sans, whatever fonts are installed.
+TEST(WindowFonts, WindowsFontNamesDrawInTheProgramsOwnLiberationSans) {
     for (const char* name : {"MS Sans Serif", "Arial"}) {
         QFont font(name);
         font.setPixelSize(11);

@@ -197,7 +197,7 @@ TEST_F(ExtremeInputs, NothingShownIsNoNumberAndARefusalChangesNothing) {
 
 // Figures too wide for the room between their caption and their unit are
 // refused with the window's message and change nothing; the figures of real
-// shots still show.
+// shots, and every count of the click counter's range, still show.
 TEST_F(ExtremeInputs, FiguresWiderThanTheirRoomAreRefused) {
     Tvstup& w = W();
     const auto set = [](std::vector<std::pair<TEdit*, const char*>> texts) {
@@ -206,7 +206,7 @@ TEST_F(ExtremeInputs, FiguresWiderThanTheirRoomAreRefused) {
         };
     };
     // The click counter at `previous`, its arrow moved one further, with a
-    // click of the user's own that a refused click must not take over.
+    // click of the user's own (7 mm/100 m) that the click takes over.
     const auto clickFrom = [&w](int previous, int moved) {
         return [&w, previous, moved] {
             w.ComboBox2->UserPicked(7);  // "mm/100m" from its field
@@ -268,7 +268,9 @@ TEST_F(ExtremeInputs, FiguresWiderThanTheirRoomAreRefused) {
     EXPECT_EQ(w.UpDown1->Position(), 500);
 
     // Every count of the click counter is taken and shows whole between the
-    // arrows and "Zero", up from "Zero" to the top and down to the bottom.
+    // arrows and "Zero", up from "Zero" to the top and down to the bottom;
+    // the counter ends at 500 clicks each way, where a further press changes
+    // neither the count nor the angle.
     for (TUDBtnType arrow : {btNext, btPrev}) {
         w.Button8Click(nullptr);
         for (int clicks = 1; clicks <= 500; ++clicks) {
@@ -278,6 +280,13 @@ TEST_F(ExtremeInputs, FiguresWiderThanTheirRoomAreRefused) {
             ASSERT_EQ(w.Label12->Text(), count);
             ExpectInItsRoom(*w.Label12, "count " + count);
         }
+        const std::string end = w.Label12->Text();
+        const std::string angle = w.Edit6->Text();
+        w.UpDown1->ArrowPressed(arrow);
+        EXPECT_EQ(w.Label12->Text(), end);
+        EXPECT_EQ(w.UpDown1->Position(), StrToInt(end));
+        EXPECT_EQ(w.Edit6->Text(), angle) << end;
+        EXPECT_TRUE(services_.messages.empty()) << end;
     }
 
     // The step's milliseconds fit their room at every position of its bar.

@@ -625,6 +625,7 @@ void TButton::Click() {
 TBitBtn::TBitBtn(const ControlSetup& setup) : TButton(setup), glyph_(std::make_unique<TPicture>()) {
     // The glyph sits right of the caption.
     Widget()->setLayoutDirection(Qt::RightToLeft);
+    glyph_->SetDisplayRatio(Widget()->devicePixelRatioF());
     glyph_->OnChange = [this] { GlyphChanged(); };
 }
 
@@ -634,8 +635,9 @@ void TBitBtn::GlyphChanged() {
     auto* button = static_cast<QPushButton*>(Widget());
     // As on the original platform, the colour of the glyph's bottom-left
     // pixel is its background and is left out, so the button's own face
-    // (and its focus frame) shows around the drawing.
-    QImage image = glyph_->Image().convertToFormat(QImage::Format_ARGB32);
+    // (and its focus frame) shows around the drawing. The icon is the
+    // glyph as drawn at the screen's pixel ratio.
+    QImage image = glyph_->ScreenImage().convertToFormat(QImage::Format_ARGB32);
     if (!image.isNull()) {
         const QRgb background = image.pixel(0, image.height() - 1);
         for (int y = 0; y < image.height(); ++y) {

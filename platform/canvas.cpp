@@ -389,6 +389,12 @@ int TCanvas::TextWidth(const std::string& text) {
     return metrics.horizontalAdvance(QString::fromStdString(text));
 }
 
+std::string TCanvas::ElidedText(const std::string& text, int width) {
+    const QFontMetrics metrics(ToQFont(Font), main_.device);
+    return metrics.elidedText(QString::fromStdString(text), Qt::ElideRight, std::max(width, 0))
+        .toStdString();
+}
+
 void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
     if (r.Right <= r.Left || r.Bottom <= r.Top || image.isNull()) return;
     Paint([&](CallPainter& p) {

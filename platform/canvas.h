@@ -119,6 +119,9 @@ class TCanvas {
     void TextOut(int x, int y, const std::string& text);
     int TextHeight(const std::string& text);
     int TextWidth(const std::string& text);
+    // The text as it fits in `width` px in the canvas font: whole, or its
+    // beginning with an ellipsis; nothing when not even that fits.
+    std::string ElidedText(const std::string& text, int width);
     // Draws the whole image scaled into the rectangle (right/bottom exclusive).
     void StretchDraw(const TRect& r, const QImage& image);
     void StretchDraw(const TRect& r, TPicture& picture);

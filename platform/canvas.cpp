@@ -241,6 +241,8 @@ template <class Draw>
 bool TCanvas::Paint(const Draw& draw) {
     if (BeforeDraw) BeforeDraw();
     for (Target* target : {&main_, &mirror_}) {
+        // At ratio 1 there is no mirror, and not even a painter is made for it.
+        if (target == &mirror_ && !mirror_.device) break;
         CallPainter p(*this, *target);
         if (!p.active()) {
             // Without the device there is nothing to show the mirror's drawing beside.

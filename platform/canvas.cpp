@@ -92,23 +92,24 @@ struct BatchPainterState {
     std::optional<QFontMetrics> metrics;  // of `font` on the batch's device
 };
 
-// The painter of one drawing call. Outside a batch it is the call's own, so
-// the canvas holds no painter between calls and the image can be saved,
-// resized or shown at any time; inside a batch it is the batch's.
+// The painter of one drawing call on one of the canvas's devices. Outside a
+// batch it is the call's own, so the canvas holds no painter between calls
+// and the image can be saved, resized or shown at any time; inside a batch it
+// is the batch's.
 class CallPainter {
   public:
-    explicit CallPainter(TCanvas& canvas) {
-        if (canvas.BeforeDraw) canvas.BeforeDraw();
-        if (canvas.batchDepth_ > 0 && Paintable(canvas.device_)) {
-            if (!canvas.batchPainter_) canvas.batchPainter_ = std::make_unique<QPainter>();
-            if (!canvas.batchPainter_->isActive()) {
-                canvas.batchPainter_->begin(canvas.device_);
-                canvas.batchState_ = std::make_unique<BatchPainterState>();
+    CallPainter(TCanvas& canvas, TCanvas::Target& target)
+        : device_(target.device), mirror_(&target == &canvas.mirror_) {
+        if (canvas.batchDepth_ > 0 && Paintable(target.device)) {
+            if (!target.batchPainter) target.batchPainter = std::make_unique<QPainter>();
+            if (!target.batchPainter->isActive()) {
+                target.batchPainter->begin(target.device);
+                target.batchState = std::make_unique<BatchPainterState>();
             }
-            shared_ = canvas.batchPainter_.get();
-            state_ = canvas.batchState_.get();
-        } else if (Paintable(canvas.device_)) {
-            own_.begin(canvas.device_);
+            shared_ = target.batchPainter.get();
+            state_ = target.batchState.get();
+        } else if (Paintable(target.device)) {
+            own_.begin(target.device);
         }
         ApplyClip(canvas.ClipRect);
     }
@@ -135,8 +136,23 @@ class CallPainter {
     bool active() const { return shared_ ? shared_->isActive() : own_.isActive(); }
     QPainter& operator*() { return shared_ ? *shared_ : own_; }
     QPainter* operator->() { return &**this; }
-    void end() {
-        if (!shared_) own_.end();
+    QPaintDevice* device() const { return device_; }
+
+    // The painter centres a stroke of odd width on the edge between pixels
+    // and fills the pixels below and right of it: on the bitmap the stroke
+    // covers whole picture pixels, on a finer screen copy it would sit half a
+    // picture pixel up and left of them. There a stroke of the pen between
+    // StrokeShifted and StrokeDone moves by that half pixel across its run
+    // (a flat end stays where it is), so it covers the screen pixels of the
+    // picture pixels it covers on the bitmap.
+    void StrokeShifted(int penWidth, bool across = true, bool down = true) {
+        if (!mirror_ || penWidth % 2 == 0) return;
+        (**this).translate(across ? 0.5 : 0, down ? 0.5 : 0);
+        shifted_ = true;
+    }
+    void StrokeDone() {
+        if (shifted_) (**this).resetTransform();
+        shifted_ = false;
     }
 
     // Strokes with the canvas pen from here on.
@@ -166,23 +182,26 @@ class CallPainter {
         }
     }
     // The canvas font as a Qt font with its metrics on the device, set on the painter.
-    const QFontMetrics& UseFont(const TFont& font, QPaintDevice* device) {
+    const QFontMetrics& UseFont(const TFont& font) {
         if (!state_) {
             ownFont_ = ToQFont(font);
-            ownMetrics_.emplace(ownFont_, device);
+            ownMetrics_.emplace(ownFont_, device_);
             (**this).setFont(ownFont_);
             return *ownMetrics_;
         }
         if (!state_->fontShape || !SameFontShape(*state_->fontShape, font)) {
             state_->fontShape = font;
             state_->font = ToQFont(font);
-            state_->metrics.emplace(state_->font, device);
+            state_->metrics.emplace(state_->font, device_);
             (**this).setFont(state_->font);
         }
         return *state_->metrics;
     }
 
   private:
+    QPaintDevice* device_;
+    bool mirror_;
+    bool shifted_ = false;
     QPainter* shared_ = nullptr;
     BatchPainterState* state_ = nullptr;
     QPainter own_;
@@ -198,12 +217,42 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
+TCanvas::Target::Target() = default;
+TCanvas::Target::~Target() = default;
+
+void TCanvas::Target::EndBatchPainter() {
+    if (batchPainter && batchPainter->isActive()) batchPainter->end();
+}
+
 TCanvas::TCanvas() = default;
 TCanvas::~TCanvas() = default;
 
 void TCanvas::SetDevice(QPaintDevice* device) {
-    if (batchPainter_ && batchPainter_->isActive()) batchPainter_->end();
-    device_ = device;
+    main_.EndBatchPainter();
+    main_.device = device;
+}
+
+void TCanvas::SetMirrorDevice(QPaintDevice* device) {
+    mirror_.EndBatchPainter();
+    mirror_.device = device;
+}
+
+template <class Draw>
+bool TCanvas::Paint(const Draw& draw) {
+    if (BeforeDraw) BeforeDraw();
+    for (Target* target : {&main_, &mirror_}) {
+        // At ratio 1 there is no mirror, and not even a painter is made for it.
+        if (target == &mirror_ && !mirror_.device) break;
+        CallPainter p(*this, *target);
+        if (!p.active()) {
+            // Without the device there is nothing to show the mirror's drawing beside.
+            if (target == &main_) return false;
+            continue;
+        }
+        draw(p);
+    }
+    Changed();
+    return true;
 }
 
 void TCanvas::Changed() {
@@ -219,7 +268,8 @@ void TCanvas::BeginBatch() {
 
 void TCanvas::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-    if (batchPainter_ && batchPainter_->isActive()) batchPainter_->end();
+    main_.EndBatchPainter();
+    mirror_.EndBatchPainter();
     if (batchChanged_) {
         batchChanged_ = false;
         if (OnChange) OnChange();
@@ -230,8 +280,6 @@ void TCanvas::Polyline(const TPoint* points, int count) {
     if (count <= 0) return;
     penPos_ = points[count - 1];
     if (count < 2) return;
-    CallPainter p(*this);
-    if (!p.active()) return;
     QVector<QPoint> line;
     line.reserve(count);
     for (int i = 0; i < count; ++i) line.append(QPoint(points[i].x, points[i].y));
@@ -239,10 +287,12 @@ void TCanvas::Polyline(const TPoint* points, int count) {
     // Round joins cost a curve per vertex, and a curve has a vertex every
     // few pixels; mitred joins of such shallow bends cover the same pixels.
     pen.setJoinStyle(Qt::MiterJoin);
-    p.SetPen(pen);
-    p->drawPolyline(line.constData(), count);
-    p.end();
-    Changed();
+    Paint([&](CallPainter& p) {
+        p.SetPen(pen);
+        p.StrokeShifted(pen.width());
+        p->drawPolyline(line.constData(), count);
+        p.StrokeDone();
+    });
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -252,100 +302,107 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = penPos_;
     penPos_ = {x, y};
-    CallPainter p(*this);
-    if (!p.active()) return;
-    p.UsePen(Pen);
-    p->drawLine(from.x, from.y, x, y);
-    p.end();
-    Changed();
+    Paint([&](CallPainter& p) {
+        p.UsePen(Pen);
+        // A level line moves down only, an upright one right only.
+        p.StrokeShifted(std::max(Pen.Width, 1), y != from.y, x != from.x);
+        p->drawLine(from.x, from.y, x, y);
+        p.StrokeDone();
+    });
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
-    CallPainter p(*this);
-    if (!p.active()) return;
-    if (Brush.Style != bsClear) p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(Brush.Color));
-    if (Pen.Style != psClear) {
-        p.SetPen(ToQPen(Pen));
-        p->setBrush(Qt::NoBrush);
-        // An outline drawn on QRect(x, y, w, h) covers w + 1 pixels, so this
-        // frame covers x1 .. x2 - 1 like the original.
-        p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    }
-    p.end();
-    Changed();
+    Paint([&](CallPainter& p) {
+        if (Brush.Style != bsClear)
+            p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(Brush.Color));
+        if (Pen.Style != psClear) {
+            p.SetPen(ToQPen(Pen));
+            p->setBrush(Qt::NoBrush);
+            // An outline drawn on QRect(x, y, w, h) covers w + 1 pixels, so
+            // this frame covers x1 .. x2 - 1 like the original.
+            p.StrokeShifted(std::max(Pen.Width, 1));
+            p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+            p.StrokeDone();
+        }
+    });
 }
 
 void TCanvas::FillRect(const TRect& r) {
     if (Brush.Style == bsClear || r.Right <= r.Left || r.Bottom <= r.Top) return;
-    CallPainter p(*this);
-    if (!p.active()) return;
-    p->fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(Brush.Color));
-    p.end();
-    Changed();
+    Paint([&](CallPainter& p) {
+        p->fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top),
+                    ToQColor(Brush.Color));
+    });
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
-    CallPainter p(*this);
-    if (!p.active()) return;
     const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     const QPen pen = ToQPen(Pen);
-    if (Pen.Style == psSolid && pen.width() > 1 &&
-        pen.width() >= std::min(box.width(), box.height())) {
-        // A pen as wide as the ellipse covers it whole, a solid dot; Qt's
-        // stroke of such a small ellipse leaves a hole in the middle.
-        const qreal half = pen.width() / 2.0;
-        p.SetPen(Qt::NoPen);
-        p->setBrush(pen.color());
-        p->drawEllipse(QRectF(box).adjusted(-half, -half, half, half));
-    } else {
-        p.SetPen(pen);
-        p->setBrush(ToQBrush(Brush));
-        p->drawEllipse(box);
-    }
-    p.end();
-    Changed();
+    Paint([&](CallPainter& p) {
+        p.StrokeShifted(pen.width());
+        if (Pen.Style == psSolid && pen.width() > 1 &&
+            pen.width() >= std::min(box.width(), box.height())) {
+            // A pen as wide as the ellipse covers it whole, a solid dot; Qt's
+            // stroke of such a small ellipse leaves a hole in the middle.
+            const qreal half = pen.width() / 2.0;
+            p.SetPen(Qt::NoPen);
+            p->setBrush(pen.color());
+            p->drawEllipse(QRectF(box).adjusted(-half, -half, half, half));
+        } else {
+            p.SetPen(pen);
+            p->setBrush(ToQBrush(Brush));
+            p->drawEllipse(box);
+        }
+        p.StrokeDone();
+    });
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    CallPainter p(*this);
-    if (!p.active()) return;
     const QString s = QString::fromStdString(text);
-    const QFontMetrics& metrics = p.UseFont(Font, device_);
-    const int width = metrics.horizontalAdvance(s);
-    if (Brush.Style != bsClear)
-        p->fillRect(QRect(x, y, width, metrics.height()), ToQColor(Brush.Color));
-    p.UseTextColour(Font.Color);
-    p->drawText(x, y + metrics.ascent(), s);
-    p.end();
-    penPos_ = {x + width, y};
-    Changed();
+    // The pen moves by the width on the device; the mirror writes the same
+    // text at its own resolution from the same point.
+    std::optional<int> advance;
+    Paint([&](CallPainter& p) {
+        const QFontMetrics& metrics = p.UseFont(Font);
+        const int width = metrics.horizontalAdvance(s);
+        if (!advance) advance = width;
+        if (Brush.Style != bsClear)
+            p->fillRect(QRect(x, y, width, metrics.height()), ToQColor(Brush.Color));
+        p.UseTextColour(Font.Color);
+        p->drawText(x, y + metrics.ascent(), s);
+    });
+    if (advance) penPos_ = {x + *advance, y};
 }
 
 int TCanvas::TextHeight(const std::string& text) {
-    const QFontMetrics metrics(ToQFont(Font), device_);
+    const QFontMetrics metrics(ToQFont(Font), main_.device);
     (void)text;
     return metrics.height();
 }
 
 int TCanvas::TextWidth(const std::string& text) {
-    const QFontMetrics metrics(ToQFont(Font), device_);
+    const QFontMetrics metrics(ToQFont(Font), main_.device);
     return metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+std::string TCanvas::ElidedText(const std::string& text, int width) {
+    const QFontMetrics metrics(ToQFont(Font), main_.device);
+    return metrics.elidedText(QString::fromStdString(text), Qt::ElideRight, std::max(width, 0))
+        .toStdString();
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
     if (r.Right <= r.Left || r.Bottom <= r.Top || image.isNull()) return;
-    CallPainter p(*this);
-    if (!p.active()) return;
-    p->setRenderHint(QPainter::SmoothPixmapTransform);
-    p->drawImage(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), image);
-    p.end();
-    Changed();
+    Paint([&](CallPainter& p) {
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        p->drawImage(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), image);
+    });
 }
 
 void TCanvas::StretchDraw(const TRect& r, TPicture& picture) {

@@ -88,6 +88,7 @@ class QPaintDevice;
 class QPainter;
 class QImage;
 class TPicture;
+struct BatchPainterState;
 
 // Pen, brush and font are read at every drawing call, as on the original
 // platform: change them, then draw.
@@ -118,6 +119,9 @@ class TCanvas {
     void TextOut(int x, int y, const std::string& text);
     int TextHeight(const std::string& text);
     int TextWidth(const std::string& text);
+    // The text as it fits in `width` px in the canvas font: whole, or its
+    // beginning with an ellipsis; nothing when not even that fits.
+    std::string ElidedText(const std::string& text, int width);
     // Draws the whole image scaled into the rectangle (right/bottom exclusive).
     void StretchDraw(const TRect& r, const QImage& image);
     void StretchDraw(const TRect& r, TPicture& picture);
@@ -142,19 +146,37 @@ class TCanvas {
     // Binds the canvas to a paint device (an image's picture or a window's
     // buffer); nullptr makes every drawing call a no-op.
     void SetDevice(QPaintDevice* device);
-    QPaintDevice* Device() const { return device_; }
+    QPaintDevice* Device() const { return main_.device; }
+    // A second device every drawing call paints on too, in the same logical
+    // coordinates: a picture's copy at the screen's pixel ratio, so what is
+    // shown is drawn at the screen's resolution while the device above keeps
+    // the picture's own pixels. nullptr: none.
+    void SetMirrorDevice(QPaintDevice* device);
+
+    // One device with the painter a batch keeps on it.
+    struct Target {
+        QPaintDevice* device = nullptr;
+        std::unique_ptr<QPainter> batchPainter;
+        // What the batch's painter holds already (pen, clip, font and its
+        // metrics), so that a call sets only what differs from the call before.
+        std::unique_ptr<BatchPainterState> batchState;
+        Target();
+        ~Target();
+        void EndBatchPainter();
+    };
 
   private:
     friend class CallPainter;
+    // Runs the drawing on the device and then on the mirror; false when the
+    // device takes no drawing (the call then changes nothing).
+    template <class Draw>
+    bool Paint(const Draw& draw);
     void Changed();
-    QPaintDevice* device_ = nullptr;
+    Target main_;
+    Target mirror_;
     TPoint penPos_;
     int batchDepth_ = 0;
     bool batchChanged_ = false;
-    std::unique_ptr<QPainter> batchPainter_;
-    // What the batch's painter holds already (pen, clip, font and its
-    // metrics), so that a call sets only what differs from the call before.
-    std::unique_ptr<struct BatchPainterState> batchState_;
 };
 
 // Draws a whole picture as one batch of a canvas.

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms.h"
 #include "platform/qt_private.h"
@@ -657,6 +658,7 @@ void TButton::Click() {
 TBitBtn::TBitBtn(const ControlSetup& setup) : TButton(setup), glyph_(std::make_unique<TPicture>()) {
     // The glyph sits right of the caption.
     Widget()->setLayoutDirection(Qt::RightToLeft);
+    glyph_->SetDisplayRatio(Widget()->devicePixelRatioF());
     glyph_->OnChange = [this] { GlyphChanged(); };
 }
 
@@ -664,20 +666,33 @@ TBitBtn::~TBitBtn() = default;
 
 void TBitBtn::GlyphChanged() {
     auto* button = static_cast<QPushButton*>(Widget());
+    // Transparent room between the caption and the glyph: the style's own
+    // spacing leaves a glyph drawn to its edge touching the caption's last
+    // letter. A glyph without a caption stays in the button's middle.
+    const int captionGap = button->text().isEmpty() ? 0 : 4;  // px
     // As on the original platform, the colour of the glyph's bottom-left
     // pixel is its background and is left out, so the button's own face
-    // (and its focus frame) shows around the drawing.
-    QImage image = glyph_->Image().convertToFormat(QImage::Format_ARGB32);
-    if (!image.isNull()) {
-        const QRgb background = image.pixel(0, image.height() - 1);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (row[x] == background) row[x] = qRgba(0, 0, 0, 0);
-        }
+    // (and its focus frame) shows around the drawing. The icon is the
+    // glyph as drawn at the screen's pixel ratio.
+    const QImage& glyph = glyph_->ScreenImage();
+    if (glyph.isNull()) {
+        button->setIcon(QIcon());
+        return;
     }
+    const qreal ratio = glyph.devicePixelRatio();
+    const int gap = static_cast<int>(std::ceil(captionGap * ratio));
+    QImage image(glyph.width() + gap, glyph.height(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QImage drawing = glyph.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = drawing.pixel(0, drawing.height() - 1);
+    for (int y = 0; y < drawing.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y)) + gap;
+        for (int x = 0; x < drawing.width(); ++x) out[x] = in[x] == background ? 0 : in[x];
+    }
+    image.setDevicePixelRatio(ratio);
     button->setIcon(QIcon(QPixmap::fromImage(image)));
-    button->setIconSize(QSize(glyph_->Width(), glyph_->Height()));
+    button->setIconSize(QSize(glyph_->Width() + captionGap, glyph_->Height()));
 }
 
 TCheckBox::TCheckBox(const ControlSetup& setup)

@@ -320,9 +320,21 @@ class TPicture {
     void SetPixels(int width, int height, const unsigned char* rgb, int stride);
     TColor Pixel(int x, int y) const;
 
-    // The bitmap, with any pending drawing done.
+    // The bitmap, with any pending drawing done. It keeps the picture's own
+    // size whatever the screen: files, printouts and pixel reads come from it.
     QImage& Image();
     const QImage& Image() const;
+
+    // The device pixel ratio of the screen the picture is shown on. Above 1
+    // the canvas draws every call a second time on a copy of that many
+    // pixels per picture pixel, so lines and text on the screen are as sharp
+    // as the controls beside them. A new ratio starts the copy from the
+    // bitmap, enlarged; the next drawing is sharp again.
+    void SetDisplayRatio(double ratio);
+    double DisplayRatio() const { return ratio_; }
+    // What the screen shows: the copy at the display ratio (its
+    // devicePixelRatio set), or the bitmap itself at ratio 1.
+    const QImage& ScreenImage() const;
 
     // A drawing the picture owes: it runs once, when the bitmap is next
     // looked at, saved or drawn on. A graph that changes several times in one
@@ -336,7 +348,11 @@ class TPicture {
 
   private:
     void Changed();
+    void RemakeScreenImage();
+    void ResizeScreenImage();
     std::unique_ptr<QImage> image_;
+    std::unique_ptr<QImage> screen_;  // null at ratio 1
+    double ratio_ = 1;
     TCanvas canvas_;
     mutable std::function<void()> pendingDraw_;
 };

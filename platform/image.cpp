@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/controls.h"
@@ -23,8 +24,11 @@ class ImageWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        // The window may have moved to a screen of another pixel ratio.
+        if (devicePixelRatioF() != picture_->DisplayRatio())
+            picture_->SetDisplayRatio(devicePixelRatioF());
         QPainter painter(this);
-        painter.drawImage(0, 0, picture_->Image());
+        painter.drawImage(0, 0, picture_->ScreenImage());
     }
 
   private:
@@ -79,6 +83,43 @@ void TPicture::FlushPendingDraw() const {
 
 TPicture::~TPicture() = default;
 
+const QImage& TPicture::ScreenImage() const {
+    FlushPendingDraw();
+    return screen_ ? *screen_ : *image_;
+}
+
+void TPicture::SetDisplayRatio(double ratio) {
+    if (!(ratio > 0) || ratio == ratio_) return;
+    ratio_ = ratio;
+    RemakeScreenImage();
+}
+
+namespace {
+
+// The pixels of the screen's copy of a picture of that many logical pixels;
+// a part pixel at the edge is taken whole, so the copy covers the control.
+int ScreenPixels(int logical, double ratio) {
+    return static_cast<int>(std::ceil(logical * ratio));
+}
+
+}  // namespace
+
+void TPicture::RemakeScreenImage() {
+    if (ratio_ == 1 || image_->isNull()) {
+        screen_.reset();
+    } else {
+        // Enlarged from the bitmap, so it shows the same until the next drawing.
+        screen_ =
+            std::make_unique<QImage>(image_
+                                         ->scaled(ScreenPixels(image_->width(), ratio_),
+                                                  ScreenPixels(image_->height(), ratio_),
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                         .convertToFormat(QImage::Format_RGB32));
+        screen_->setDevicePixelRatio(ratio_);
+    }
+    canvas_.SetMirrorDevice(screen_.get());
+}
+
 // The size is part of what a pending drawing settles: an empty picture
 // takes its control's size when the drawing runs.
 int TPicture::Width() const {
@@ -108,7 +149,25 @@ void TPicture::SetSize(int width, int height) {
     // The canvas keeps pointing at the same QImage object.
     *image_ = resized;
     canvas_.SetDevice(image_->isNull() ? nullptr : image_.get());
+    ResizeScreenImage();
     Changed();
+}
+
+void TPicture::ResizeScreenImage() {
+    if (!screen_ || image_->isNull()) {
+        RemakeScreenImage();
+        return;
+    }
+    // The same as the bitmap's resize, at the screen's resolution.
+    QImage resized(ScreenPixels(image_->width(), ratio_), ScreenPixels(image_->height(), ratio_),
+                   QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio_);
+    resized.fill(Qt::white);
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, *screen_);
+    painter.end();
+    *screen_ = resized;
+    canvas_.SetMirrorDevice(screen_.get());
 }
 
 void TPicture::SaveToFile(const std::string& path) {
@@ -146,6 +205,7 @@ void TPicture::SetPixels(int width, int height, const unsigned char* rgb, int st
     }
     *image_ = copy;
     canvas_.SetDevice(image_.get());
+    RemakeScreenImage();
     Changed();
 }
 
@@ -167,6 +227,7 @@ TImage::TImage(const ControlSetup& setup, std::unique_ptr<TPicture> picture)
     QWidget* widget = Widget();
     picture_->OnChange = [widget] { widget->update(); };
     InstallMouseEvents(this, widget);
+    picture_->SetDisplayRatio(widget->devicePixelRatioF());
 }
 
 TImage::~TImage() = default;

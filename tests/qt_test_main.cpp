@@ -44,6 +44,11 @@ class FreshInitFolder : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef TEST_SCALE_FACTOR
+    // A test program of a scaled desktop: the scale is read when the
+    // application starts, as the desktop sets it for the program.
+    setenv("QT_SCALE_FACTOR", TEST_SCALE_FACTOR, 1);
+#endif
     QApplication app(argc, argv);
     // Number formatting back to "C", locale decimal separator, font substitutes.
     InitializePlatform();

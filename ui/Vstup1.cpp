@@ -2,6 +2,8 @@
 // choice.
 #include "ui/Vstup1.h"
 
+#include <utility>
+
 #include "engine/dragtables.h"
 #include "engine/state.h"
 #include "forms/vstup_form.h"
@@ -29,10 +31,15 @@ Tvstup::Tvstup() : TForm(VstupForm()) {
     DrawWindowPictures(*this);
     // Bound before the creation handler runs, so the graph works even when
     // that handler ends early.
-    GraphBind(MainGraphState, *this,
-              CalculatorGraphStyle([this] { return RadioGroup2->ItemIndex(); },
-                                   [this] { return RadioGroup1->ItemIndex(); },
-                                   [this] { return Edit33->Text(); }));
+    GraphDrawStyle graphStyle = CalculatorGraphStyle([this] { return RadioGroup2->ItemIndex(); },
+                                                     [this] { return RadioGroup1->ItemIndex(); },
+                                                     [this] { return Edit33->Text(); });
+    // "Graph to .bmp" lies over the graph's top right corner, and both keep
+    // their distance to the window's right edge: the title ends clear of it.
+    constexpr int TitleGapToButton = 6;  // px
+    graphStyle.TitleClearOfRight =
+        Graf0->Left() + Graf0->Width() - Button9->Left() + TitleGapToButton;
+    GraphBind(MainGraphState, *this, std::move(graphStyle));
     BindStartupHandlers();
     BindDragFileHandlers();
     BindSetupHandlers();

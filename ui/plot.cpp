@@ -63,7 +63,11 @@ void DrawLabels(TCanvas& c, const GraphDrawStyle& style, GraphArea a) {
         const std::string unit = style.YUnit();
         if (!unit.empty()) c.TextOut(YUnitLeft, style.YUnitTop, unit);
     }
-    if (style.Title) c.TextOut(TitleLeft, TitleTop, style.Title());
+    if (!style.Title) return;
+    std::string title = style.Title();
+    if (style.TitleClearOfRight > 0)
+        title = c.ElidedText(title, a.Width - style.TitleClearOfRight - TitleLeft);
+    c.TextOut(TitleLeft, TitleTop, title);
 }
 
 void DrawTicks(TCanvas& c, const GraphState& g, int slot, GraphArea a) {

@@ -35,6 +35,9 @@ struct GraphDrawStyle {
     std::function<std::string()> YUnit;  // drawn at (20, YUnitTop); empty text: none
     int YUnitTop = 6;
     std::function<std::string()> Title;  // drawn at (60, 8); no function: no title
+    // Above 0, the title keeps this far from the picture's right edge (a
+    // button lies over the corner there) and is cut with an ellipsis to fit.
+    int TitleClearOfRight = 0;  // px
     // Pen colours of curves 0, 1, ...; a curve past the table keeps the pen of
     // the curve drawn before it.
     std::vector<TColor> CurvePens;

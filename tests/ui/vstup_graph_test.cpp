@@ -2,9 +2,12 @@
 // what each axis choice plots and with which stride, the overlays and where
 // they end, the clones, the point read-out, zoom and un-zoom, resizing.
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
+#include <string>
 
 #include "calculator_fixture.h"
 #include "engine/numeric.h"
@@ -318,6 +321,59 @@ TEST_F(TrajectoryGraph, ResizingTheWindowFitsThePicture) {
     EXPECT_EQ(W().Graf0->Picture()->Height(), W().Graf0->Height());
     EXPECT_EQ(W().Graf0->Width(), 337 + 120);
     W().Hide();
+}
+
+// "Graph to .bmp" lies over the graph's top right corner: the title, however
+// long, leaves the part of the picture under it blank, and a long one uses
+// the room up to it, cut with an ellipsis.
+TEST_F(TrajectoryGraph, TitleStaysClearOfTheGraphToBmpButton) {
+    const int left = W().Button9->Left() - W().Graf0->Left();
+    const int top = W().Button9->Top() - W().Graf0->Top();
+    const std::pair<const char*, bool> titles[] = {
+        {"308 Sierra MatchKing 168gr.", false},
+        {"6.5 CM Hornady 140 ELD-M G7 0.326", true},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", true},
+    };
+    for (const auto& [title, cut] : titles) {
+        W().Edit33->SetText(title);
+        GraphDraw(MainGraphState, Slot);
+        const TPicture& picture = *W().Graf0->Picture();
+        // The rightmost column of the title's rows that is not white.
+        int titleEnd = -1;
+        for (int y = top; y < top + W().Button9->Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.Pixel(x, y) != clWhite) titleEnd = std::max(titleEnd, x);
+        EXPECT_LT(titleEnd, left - 3) << title;
+        if (cut) {
+            EXPECT_GT(titleEnd, left - 20) << title;
+        }
+    }
+}
+
+// The caption's last letter and the glyph drawn right of it stand apart.
+TEST_F(TrajectoryGraph, CloneGlyphsStandClearOfTheirCaptions) {
+    // The buttons' frames are left out.
+    constexpr int Frame = 4;
+    auto coloured = [](const QColor& c) {
+        return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) >
+               60;
+    };
+    for (TBitBtn* button : {W().BitBtn1, W().BitBtn2}) {
+        button->SetEnabled(true);  // a disabled glyph is grey
+        const QImage shot = button->Widget()->grab().toImage();
+        int glyphStart = shot.width();
+        for (int y = Frame; y < shot.height() - Frame; ++y)
+            for (int x = Frame; x < shot.width() - Frame; ++x)
+                if (coloured(shot.pixelColor(x, y))) glyphStart = std::min(glyphStart, x);
+        ASSERT_LT(glyphStart, shot.width()) << button->Text();
+        // The caption's dark pixels left of the glyph.
+        int captionEnd = -1;
+        for (int y = Frame; y < shot.height() - Frame; ++y)
+            for (int x = Frame; x < glyphStart; ++x)
+                if (shot.pixelColor(x, y).lightness() < 140) captionEnd = std::max(captionEnd, x);
+        ASSERT_GE(captionEnd, 0) << button->Text();
+        EXPECT_GE(glyphStart - captionEnd - 1, 4) << button->Text();
+    }
 }
 
 }  // namespace

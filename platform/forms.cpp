@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/form_parts.h"
 #include "platform/qt_private.h"
@@ -32,6 +33,10 @@ class OverlayWidget : public QWidget {
         setAttribute(Qt::WA_NoSystemBackground);
     }
     QImage image;
+    // The same drawing at the screen's pixel ratio, drawn beside the image
+    // above on a scaled desktop (null at ratio 1), so what is drawn on the
+    // window is as sharp as its controls.
+    QImage sharp;
     // Nothing drawn since the surface was made or cleared: it lies over every
     // control, so blending a blank window-sized image at each of their
     // repaints would cost more than the repaints themselves.
@@ -41,7 +46,15 @@ class OverlayWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         if (image.isNull() || blank) return;
         QPainter painter(this);
-        painter.drawImage(event->rect(), image, event->rect());
+        if (sharp.isNull() || sharp.devicePixelRatio() != devicePixelRatioF()) {
+            painter.drawImage(event->rect(), image, event->rect());
+            return;
+        }
+        // The source of a drawn image is counted in its own pixels.
+        const qreal ratio = sharp.devicePixelRatio();
+        const QRectF area(event->rect());
+        painter.drawImage(area, sharp,
+                          QRectF(area.topLeft() * ratio, area.size() * ratio));
     }
 };
 
@@ -78,17 +91,34 @@ FormWindow::FormWindow(TForm* form) : QDialog(nullptr), form_(form) {
 
 QImage& FormWindow::overlayImage() {
     QImage& image = overlay_->image;
-    if (image.size() != client_->size()) {
+    QImage& sharp = overlay_->sharp;
+    const qreal ratio = overlay_->devicePixelRatioF();
+    const QSize sharpSize(static_cast<int>(std::ceil(client_->width() * ratio)),
+                          static_cast<int>(std::ceil(client_->height() * ratio)));
+    const bool sharpFits = ratio == 1 ? sharp.isNull()
+                                      : sharp.size() == sharpSize && sharp.devicePixelRatio() == ratio;
+    if (image.size() != client_->size() || !sharpFits) {
         image = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
+        sharp = QImage();
+        if (ratio != 1) {
+            sharp = QImage(sharpSize, QImage::Format_ARGB32_Premultiplied);
+            sharp.setDevicePixelRatio(ratio);
+            sharp.fill(Qt::transparent);
+        }
         overlay_->blank = true;
     }
     overlay_->raise();
     return image;
 }
 
+QImage* FormWindow::overlaySharpImage() {
+    return overlay_->sharp.isNull() ? nullptr : &overlay_->sharp;
+}
+
 void FormWindow::clearOverlay() {
     if (!overlay_->image.isNull()) overlay_->image.fill(Qt::transparent);
+    if (!overlay_->sharp.isNull()) overlay_->sharp.fill(Qt::transparent);
     overlay_->blank = true;
     overlay_->update();
 }
@@ -286,6 +316,7 @@ void TForm::Repaint() {
 
 TCanvas* TForm::Canvas() {
     parts_->canvas.SetDevice(&parts_->window->overlayImage());
+    parts_->canvas.SetMirrorDevice(parts_->window->overlaySharpImage());
     return &parts_->canvas;
 }
 

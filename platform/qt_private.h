@@ -80,7 +80,11 @@ class FormWindow : public QDialog {
     explicit FormWindow(TForm* form);
     TForm* form() const { return form_; }
     QWidget* client() const { return client_; }
+    // The surface the form's canvas draws on, made anew (and blank) when the
+    // window's size or pixel ratio changed, and its copy at the screen's pixel
+    // ratio (null at ratio 1), which is what the window shows.
     QImage& overlayImage();
+    QImage* overlaySharpImage();
     void clearOverlay();
     void overlayChanged();
     // Centred windows are placed on the screen when first shown.

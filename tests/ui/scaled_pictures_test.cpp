@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 
@@ -98,6 +99,38 @@ TEST_F(ScaledPictures, DragCoefficientGraph) {
     ExpectFileAsAtRatioOne(
         *graph.Graf1->Picture(), [&] { graph.Button6Click(nullptr); },
         [] { GraphDraw(DragGraphState, 0); });
+}
+
+// What is drawn on the window itself (the graph's zoom box) is drawn at the
+// screen's ratio too: on a slanting line, the two screen rows of one window
+// row differ somewhere, where an enlargement of a scale-1 drawing repeats
+// every row twice.
+TEST_F(ScaledPictures, WindowSurfaceDrawnAtTheScreensRatio) {
+    W().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(W().Window()));
+    const TColor ink = RGB(201, 17, 133);
+    TCanvas& c = *W().Canvas();
+    c.Pen = TPen{ink, psSolid, 1};
+    c.MoveTo(300, 300);
+    c.LineTo(400, 350);
+    const QImage shown = W().Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.devicePixelRatio(), 2.0);
+    const QRgb inkRgb = qRgb(201, 17, 133);
+    int inkRows = 0;
+    bool pairsDiffer = false;
+    for (int y = 0; y + 1 < shown.height(); y += 2) {
+        bool inked = false;
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool upper = shown.pixel(x, y) == inkRgb;
+            inked = inked || upper;
+            if (upper != (shown.pixel(x, y + 1) == inkRgb)) pairsDiffer = true;
+        }
+        inkRows += inked;
+    }
+    EXPECT_GE(inkRows, 50);
+    EXPECT_TRUE(pairsDiffer);
+    W().Repaint();
+    W().Hide();
 }
 
 }  // namespace

@@ -28,6 +28,17 @@ QWidget* CallerWindow(const QWidget* except) {
     return caller == except ? nullptr : caller;
 }
 
+// A form's window is made as a plain top-level window. Shown modally it
+// becomes a dialog owned by `owner`: the Qt parent makes `owner`'s window its
+// transient parent, and the dialog type is what makes Qt tell the window
+// manager so (WM_TRANSIENT_FOR on X11); a plain window with a transient parent
+// is not marked, and the window manager would raise the owner over it.
+void PlaceOver(QWidget* window, QWidget* owner) {
+    const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
+    if (window->parentWidget() != owner || window->windowFlags() != flags)
+        window->setParent(owner, flags);
+}
+
 }  // namespace
 
 void QtServices::ShowMessage(const std::string& text) {
@@ -48,8 +59,7 @@ void QtServices::ShowModal(TForm& form) {
         return;
     }
     QWidget* caller = CallerWindow(window);
-    if (caller && window->parentWidget() != caller)
-        window->setParent(caller, window->windowFlags());
+    if (caller) PlaceOver(window, caller);
     window->setWindowModality(caller ? Qt::WindowModal : Qt::ApplicationModal);
     window->exec();
 }

@@ -6,14 +6,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "forms/form_rows.h"
 #include "platform/base.h"
+#include "platform/dialogs.h"
 #include "platform/qtservices.h"
 #include "tests/platform/test_form.h"
 
@@ -37,8 +41,10 @@ class WindowManners : public ::testing::Test {
   protected:
     std::unique_ptr<TestForm> Make(const std::string& name) {
         auto form = std::make_unique<TestForm>(MannersForm(name), [this, name](TestForm& f) {
-            f.Bind("Button1Click",
-                   [this, name](TObject*) { pressed.push_back(name + ".Button1"); });
+            f.Bind("Button1Click", [this, name](TObject*) {
+                pressed.push_back(name + ".Button1");
+                if (action) action();
+            });
             f.Bind("Button2Click", [this, name](TObject*) {
                 pressed.push_back(name + ".Button2");
                 if (raise) ShowMessage("Result too large.");
@@ -54,6 +60,7 @@ class WindowManners : public ::testing::Test {
 
     std::vector<std::string> pressed;
     bool raise = false;
+    std::function<void()> action;  // run by Button1 after it is recorded
 };
 
 TEST_F(WindowManners, MessageStandsOverTheWindowWhoseButtonRaisedIt) {
@@ -140,6 +147,68 @@ TEST_F(WindowManners, WholeTextShows) {
     QAbstractItemView* list = combo->view();
     EXPECT_GT(list->width(), list->fontMetrics().horizontalAdvance(combo->itemText(1)));
     combo->hidePopup();
+}
+
+// What a window opened by another one's action shows the window manager: the
+// window it is transient for and whether it is marked as transient at all
+// (X11 sets WM_TRANSIENT_FOR only for a dialog type of window), with its Qt
+// parent and whether the owner under it still takes a click.
+struct Ownership {
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+    Qt::WindowType type = Qt::Widget;
+    bool ownerTakesClicks = true;
+};
+
+TEST_F(WindowManners, ModalWindowsBoxesAndDialogsStandOverTheWindowWhoseActionOpenedThem) {
+    auto calculator = Make("calculator");
+    TestForm options({.name = "options", .clientWidth = 200, .clientHeight = 100});
+    QtServices qt;
+    Services* previous = setServices(&qt);
+    const std::pair<const char*, std::function<void()>> rows[] = {
+        {"modal window", [&] { options.ShowModal(); }},
+        {"modal window again", [&] { options.ShowModal(); }},
+        {"message box", [] { ShowMessage("Bad value."); }},
+        {"open dialog", [] { TOpenDialog(nullptr, "OpenDialog1").Execute(); }},
+        {"save dialog", [] { TSaveDialog(nullptr, "SaveDialog1").Execute(); }},
+        {"print dialog",
+         [] {
+             Printer().BeginDoc();
+             Printer().EndDoc();
+         }},
+    };
+    QWindow* owner = calculator->Window()->windowHandle();
+    QPushButton* compute = Button(*calculator, "Button2");
+    const QPoint onCompute = compute->mapTo(calculator->Window(), compute->rect().center());
+    // With nothing over it, the click reaches the button.
+    QTest::mouseClick(owner, Qt::LeftButton, Qt::NoModifier, onCompute);
+    ASSERT_EQ(pressed, std::vector<std::string>{"calculator.Button2"});
+    for (const auto& [what, open] : rows) {
+        SCOPED_TRACE(what);
+        Ownership seen;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            seen.parent = dialog->parentWidget();
+            seen.transientParent = dialog->windowHandle()->transientParent();
+            seen.type = dialog->windowHandle()->type();
+            pressed.clear();
+            QTest::mouseClick(owner, Qt::LeftButton, Qt::NoModifier, onCompute);
+            seen.ownerTakesClicks = !pressed.empty();
+            dialog->reject();
+        });
+        action = open;
+        Button(*calculator, "Button1")->click();
+        action = nullptr;
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(seen.parent, calculator->Window());
+        EXPECT_EQ(seen.transientParent, owner);
+        EXPECT_EQ(seen.type, Qt::Dialog);
+        EXPECT_FALSE(seen.ownerTakesClicks);
+    }
+    setServices(previous);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/qtservices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -39,6 +41,18 @@ void PlaceOver(QWidget* window, QWidget* owner) {
         window->setParent(owner, flags);
 }
 
+// Qt's dialogs take Enter as a press of their default or focused button, at
+// every key repeat too: a held Enter that pressed a button of ours must not go
+// on to press the button of the box it opened.
+class EnterRepeatFilter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
+};
+
 }  // namespace
 
 void QtServices::ShowMessage(const std::string& text) {
@@ -48,6 +62,9 @@ void QtServices::ShowMessage(const std::string& text) {
     box.setFont(MergeFont(box.font(), FormDescription{}.font));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    EnterRepeatFilter filter;
+    box.installEventFilter(&filter);
+    for (QAbstractButton* button : box.buttons()) button->installEventFilter(&filter);
     box.exec();
 }
 

@@ -211,4 +211,61 @@ TEST_F(WindowManners, ModalWindowsBoxesAndDialogsStandOverTheWindowWhoseActionOp
     setServices(previous);
 }
 
+// A key press sent as the window system sends it, held keys repeating.
+void SendKey(QWidget* target, Qt::Key key, bool autoRepeat,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Tab ? "\t" : "";
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, autoRepeat);
+    QApplication::sendEvent(target, &press);
+}
+
+// A held Enter: the first press, then the key's repeats.
+void HoldEnter(QWidget* target, int repeats = 3) {
+    SendKey(target, Qt::Key_Return, false);
+    for (int i = 0; i < repeats; ++i) SendKey(target, Qt::Key_Return, true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(WindowManners, AHeldEnterPressesOnce) {
+    auto calculator = Make("calculator");
+    // Where the focus is, and the one press a held Enter makes there.
+    const std::pair<const char*, const char*> rows[] = {
+        {"Button1", "calculator.Button1"},
+        {"Button2", "calculator.Button2"},
+        {"Edit1", "calculator.Button2"},
+        {"ComboBox1", "calculator.Button2"},
+    };
+    for (const auto& [focus, press] : rows) {
+        pressed.clear();
+        QWidget* widget = static_cast<TControl*>(calculator->FindComponent(focus))->Widget();
+        widget->setFocus();
+        HoldEnter(QApplication::focusWidget());
+        EXPECT_EQ(pressed, std::vector<std::string>{press}) << focus;
+    }
+
+    // Nor does it close the message box its press opened: a box stays until
+    // Enter is pressed again.
+    QtServices qt;
+    Services* previous = setServices(&qt);
+    bool openAfterRepeats = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QWidget* ok = box->button(QMessageBox::Ok);
+        // The Enter that opened the box is still held.
+        for (int i = 0; i < 3; ++i) SendKey(ok, Qt::Key_Return, true);
+        openAfterRepeats = box->isVisible();
+        SendKey(ok, Qt::Key_Return, false);
+        box->accept();  // should Enter have missed the box, so no test waits
+    });
+    raise = true;
+    pressed.clear();
+    Button(*calculator, "Button2")->setFocus();
+    HoldEnter(Button(*calculator, "Button2"));
+    setServices(previous);
+    EXPECT_TRUE(openAfterRepeats);
+    EXPECT_EQ(pressed, std::vector<std::string>{"calculator.Button2"});
+}
+
 }  // namespace

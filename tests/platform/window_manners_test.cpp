@@ -268,4 +268,38 @@ TEST_F(WindowManners, AHeldEnterPressesOnce) {
     EXPECT_EQ(pressed, std::vector<std::string>{"calculator.Button2"});
 }
 
+// Tab and Shift+Tab leave a multi-line pane, whether it can be typed in or
+// not, and put no character into it.
+TEST(PaneTab, TabMovesOnAndTypesNothing) {
+    using namespace form_rows;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only pane" : "pane");
+        Row pane = Make(Kind::Memo, "Memo1", "", 8, 40, 200, 100).Items({" Computing Result:"});
+        pane.readOnly = readOnly;
+        TestForm form({.name = "pane",
+                       .controls = {Edit("Edit1", "", 8, 8, 80, "1"), pane,
+                                    Button("Button1", "", 8, 150, 75, 25, "Clear")}});
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+        form.Window()->activateWindow();
+        TMemo* memo = form.Find<TMemo>("Memo1");
+        const std::string text = memo->Text();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* next;
+        } moves[] = {{Qt::Key_Tab, Qt::NoModifier, "Button1"},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, "Edit1"}};
+        for (const auto& move : moves) {
+            memo->Widget()->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), memo->Widget());
+            SendKey(memo->Widget(), move.key, false, move.modifiers);
+            EXPECT_EQ(QApplication::focusWidget(),
+                      static_cast<TControl*>(form.FindComponent(move.next))->Widget())
+                << move.next;
+            EXPECT_EQ(memo->Text(), text);
+        }
+    }
+}
+
 }  // namespace

@@ -34,19 +34,23 @@ char LocaleSeparator() {
 // rejects.
 const char* const WindowsSans = "Liberation Sans";
 
+bool programFontsRegistered = false;
+
 void AddProgramFonts() {
     const struct {
+        const char* name;
         const unsigned char* bytes;
         std::size_t size;
-    } fonts[] = {{LiberationSansRegularBytes, LiberationSansRegularBytesSize},
-                 {LiberationSansBoldBytes, LiberationSansBoldBytesSize}};
+    } fonts[] = {
+        {"LiberationSans-Regular.ttf", LiberationSansRegularBytes, LiberationSansRegularBytesSize},
+        {"LiberationSans-Bold.ttf", LiberationSansBoldBytes, LiberationSansBoldBytesSize}};
     // Qt keeps the last font registered under a family's style, so the
     // desktop's fonts are read first: where the desktop has Liberation Sans
     // too, the program's copy still wins in every style.
     QFontDatabase::families();
+    programFontsRegistered = true;
     for (const auto& font : fonts)
-        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-            reinterpret_cast<const char*>(font.bytes), static_cast<qsizetype>(font.size)));
+        programFontsRegistered &= RegisterProgramFont(font.name, font.bytes, font.size);
     for (const char* windowsName : {"MS Sans Serif", "Arial", "Tahoma", "Microsoft Sans Serif"})
         QFont::insertSubstitution(windowsName, WindowsSans);
 }
@@ -61,6 +65,21 @@ void ShowSafely(const std::string& text) {
 }
 
 }  // namespace
+
+bool RegisterProgramFont(const char* name, const unsigned char* bytes, std::size_t size) {
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
+    if (id >= 0) return true;
+    // Every window would then draw in whatever font the desktop substitutes,
+    // at other widths: captions and figures may no longer fit their room.
+    qWarning("The built-in font %s could not be registered; texts are drawn in a desktop font.",
+             name);
+    return false;
+}
+
+bool ProgramFontsRegistered() {
+    return programFontsRegistered;
+}
 
 void InitializePlatform() {
     // QApplication switches the C library to the user's locale; files are

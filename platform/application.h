@@ -17,6 +17,11 @@ class QApplication;
 // Windows font names. TApplication calls it; test mains call it themselves.
 void InitializePlatform();
 
+// Whether Qt took every font file compiled into the program when
+// InitializePlatform registered them; each one refused is reported on
+// standard error as it is refused.
+bool ProgramFontsRegistered();
+
 // Handles the pending events once, without user input, so a second click
 // cannot start another action inside a running one.
 void ProcessMessages();

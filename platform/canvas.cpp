@@ -213,7 +213,7 @@ QFont ToQFont(const TFont& font) {
     QFont result(QString::fromStdString(font.Name));
     result.setPixelSize(FontPixelHeight(font));
     result.setBold(font.Bold);
-    FixTextRendering(result);
+    SetUnshapedVerticalHinting(result);
     return result;
 }
 

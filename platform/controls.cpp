@@ -45,7 +45,9 @@ class AnchorFilter : public QObject {
 
 // Enter on a button that has the focus presses that button, as Space does.
 // A Qt button that is not its dialog's default leaves Enter to the dialog,
-// which would press the default button (or nothing) instead.
+// which would press the default button (or nothing) instead. A held Enter
+// presses it once, as a held Space does: the key's repeats are taken here and
+// dropped, so that they reach no default button either.
 class PushButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
@@ -54,7 +56,7 @@ class PushButton : public QPushButton {
     void keyPressEvent(QKeyEvent* e) override {
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
+            if (!e->isAutoRepeat()) click();
             return;
         }
         QPushButton::keyPressEvent(e);
@@ -236,7 +238,7 @@ QFont MergeFont(const QFont& parent, const FontSpec& wanted) {
         font.setPixelSize(FontPixelHeight(t));
     }
     font.setBold(wanted.bold);
-    FixTextRendering(font);
+    SetUnshapedVerticalHinting(font);
     return font;
 }
 

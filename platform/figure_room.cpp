@@ -6,9 +6,9 @@
 namespace {
 
 // The least space kept between a figure and the control beside it, so that
-// its digits never touch the letters of its caption or its unit. The windows
-// place their figures 2 to 4 pixels from their neighbours; a wider gap would
-// refuse counters that the layout shows whole.
+// its digits never touch the letters of its caption or its unit. The tool
+// windows place their result figures 2 to 4 pixels from their neighbours; a
+// wider gap would refuse results that the layout shows whole.
 constexpr int NeighbourGap = 1;  // px
 
 // The span of the parent, in its coordinates, that the label may take: from

@@ -154,6 +154,10 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::keyPressEvent(QKeyEvent* e) {
     // Escape does not close a window here, unlike a Qt dialog.
     if (e->key() == Qt::Key_Escape) return;
+    // Enter from a control that leaves it to the window presses the default
+    // button once however long it is held: its repeats press nothing.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && e->isAutoRepeat()) return;
     QDialog::keyPressEvent(e);
 }
 

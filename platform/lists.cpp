@@ -426,6 +426,9 @@ TMemo::TMemo(const ControlSetup& setup)
     auto* edit = static_cast<QPlainTextEdit*>(Widget());
     lines_ = std::make_unique<MemoStrings>(edit, this);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab and Shift+Tab move on to the next or previous control, as from every
+    // other control; a pane never takes a Tab as a character.
+    edit->setTabChangesFocus(true);
     edit->setReadOnly(setup.description->readOnly);
     for (const std::string& line : setup.description->items) lines_->Add(line);
     edit->moveCursor(QTextCursor::Start);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -36,11 +37,15 @@ inline TColor ToTColor(const QColor& c) {
 // - light (vertical-only) hinting whatever the desktop's font settings say:
 //   glyphs keep their design advances, so a text is as wide on every desktop,
 //   where full hinting would round each advance to whole pixels.
-inline void FixTextRendering(QFont& font) {
+inline void SetUnshapedVerticalHinting(QFont& font) {
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setHintingPreference(QFont::PreferVerticalHinting);
 }
 QFont ToQFont(const TFont& font);
+// Registers a font file compiled into the program with Qt. A file Qt refuses
+// is reported on standard error under `name` (a warning, not a failure: the
+// windows still work in a desktop font) and false is returned.
+bool RegisterProgramFont(const char* name, const unsigned char* bytes, std::size_t size);
 // The font a control gets from its description: the parent's font with the
 // description's changes.
 QFont MergeFont(const QFont& parent, const FontSpec& wanted);

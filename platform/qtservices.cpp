@@ -1,7 +1,9 @@
 #include "platform/qtservices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -28,6 +30,29 @@ QWidget* CallerWindow(const QWidget* except) {
     return caller == except ? nullptr : caller;
 }
 
+// A form's window is made as a plain top-level window. Shown modally it
+// becomes a dialog owned by `owner`: the Qt parent makes `owner`'s window its
+// transient parent, and the dialog type is what makes Qt tell the window
+// manager so (WM_TRANSIENT_FOR on X11); a plain window with a transient parent
+// is not marked, and the window manager would raise the owner over it.
+void PlaceOver(QWidget* window, QWidget* owner) {
+    const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
+    if (window->parentWidget() != owner || window->windowFlags() != flags)
+        window->setParent(owner, flags);
+}
+
+// Qt's dialogs take Enter as a press of their default or focused button, at
+// every key repeat too: a held Enter that pressed a button of ours must not go
+// on to press the button of the box it opened.
+class EnterRepeatFilter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
+};
+
 }  // namespace
 
 void QtServices::ShowMessage(const std::string& text) {
@@ -37,6 +62,9 @@ void QtServices::ShowMessage(const std::string& text) {
     box.setFont(MergeFont(box.font(), FormDescription{}.font));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    EnterRepeatFilter filter;
+    box.installEventFilter(&filter);
+    for (QAbstractButton* button : box.buttons()) button->installEventFilter(&filter);
     box.exec();
 }
 
@@ -48,8 +76,7 @@ void QtServices::ShowModal(TForm& form) {
         return;
     }
     QWidget* caller = CallerWindow(window);
-    if (caller && window->parentWidget() != caller)
-        window->setParent(caller, window->windowFlags());
+    if (caller) PlaceOver(window, caller);
     window->setWindowModality(caller ? Qt::WindowModal : Qt::ApplicationModal);
     window->exec();
 }

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs the Debian 12 packages the build and the tests need.
+# The windows draw in the font built into the program (platform/fonts/), so
+# no font package is needed; fontconfig is what Qt finds fonts through.
 set -e
-PACKAGES="g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev fonts-liberation fontconfig"
+PACKAGES="g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev fontconfig"
 if [ "$(id -u)" -eq 0 ]; then SUDO=; else SUDO=sudo; fi
 missing=
 for p in $PACKAGES; do

@@ -9,12 +9,15 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRawFont>
+#include <QtGlobal>
 #include <cmath>
 #include <cstddef>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/qt_private.h"
 #include "tests/platform/test_form.h"
 
 extern const unsigned char LiberationSansRegularBytes[];
@@ -92,6 +95,23 @@ TEST(ProgramFonts, CanvasesDrawInTheProgramsOwnFontAtItsDesignAdvances) {
                   0.5 + AdvanceTolerance * Sample.size())
             << row.what;
     }
+}
+
+// Qt took both built-in fonts at start; a font it refuses is said on
+// standard error, where a developer sees it, not left to draw boxes.
+TEST(ProgramFonts, RegistrationIsCheckedAndARefusedFontIsReported) {
+    EXPECT_TRUE(ProgramFontsRegistered());
+    static QString warned;
+    warned.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg) warned += text;
+        });
+    const unsigned char notAFont[] = "not a font file";
+    const bool registered = RegisterProgramFont("Broken.ttf", notAFont, sizeof notAFont);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(registered);
+    EXPECT_TRUE(warned.contains("Broken.ttf")) << warned.toStdString();
 }
 
 }  // namespace

@@ -6,14 +6,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "forms/form_rows.h"
 #include "platform/base.h"
+#include "platform/dialogs.h"
 #include "platform/qtservices.h"
 #include "tests/platform/test_form.h"
 
@@ -37,8 +41,10 @@ class WindowManners : public ::testing::Test {
   protected:
     std::unique_ptr<TestForm> Make(const std::string& name) {
         auto form = std::make_unique<TestForm>(MannersForm(name), [this, name](TestForm& f) {
-            f.Bind("Button1Click",
-                   [this, name](TObject*) { pressed.push_back(name + ".Button1"); });
+            f.Bind("Button1Click", [this, name](TObject*) {
+                pressed.push_back(name + ".Button1");
+                if (action) action();
+            });
             f.Bind("Button2Click", [this, name](TObject*) {
                 pressed.push_back(name + ".Button2");
                 if (raise) ShowMessage("Result too large.");
@@ -54,6 +60,7 @@ class WindowManners : public ::testing::Test {
 
     std::vector<std::string> pressed;
     bool raise = false;
+    std::function<void()> action;  // run by Button1 after it is recorded
 };
 
 TEST_F(WindowManners, MessageStandsOverTheWindowWhoseButtonRaisedIt) {
@@ -140,6 +147,159 @@ TEST_F(WindowManners, WholeTextShows) {
     QAbstractItemView* list = combo->view();
     EXPECT_GT(list->width(), list->fontMetrics().horizontalAdvance(combo->itemText(1)));
     combo->hidePopup();
+}
+
+// What a window opened by another one's action shows the window manager: the
+// window it is transient for and whether it is marked as transient at all
+// (X11 sets WM_TRANSIENT_FOR only for a dialog type of window), with its Qt
+// parent and whether the owner under it still takes a click.
+struct Ownership {
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+    Qt::WindowType type = Qt::Widget;
+    bool ownerTakesClicks = true;
+};
+
+TEST_F(WindowManners, ModalWindowsBoxesAndDialogsStandOverTheWindowWhoseActionOpenedThem) {
+    auto calculator = Make("calculator");
+    TestForm options({.name = "options", .clientWidth = 200, .clientHeight = 100});
+    QtServices qt;
+    Services* previous = setServices(&qt);
+    const std::pair<const char*, std::function<void()>> rows[] = {
+        {"modal window", [&] { options.ShowModal(); }},
+        {"modal window again", [&] { options.ShowModal(); }},
+        {"message box", [] { ShowMessage("Bad value."); }},
+        {"open dialog", [] { TOpenDialog(nullptr, "OpenDialog1").Execute(); }},
+        {"save dialog", [] { TSaveDialog(nullptr, "SaveDialog1").Execute(); }},
+        {"print dialog",
+         [] {
+             Printer().BeginDoc();
+             Printer().EndDoc();
+         }},
+    };
+    QWindow* owner = calculator->Window()->windowHandle();
+    QPushButton* compute = Button(*calculator, "Button2");
+    const QPoint onCompute = compute->mapTo(calculator->Window(), compute->rect().center());
+    // With nothing over it, the click reaches the button.
+    QTest::mouseClick(owner, Qt::LeftButton, Qt::NoModifier, onCompute);
+    ASSERT_EQ(pressed, std::vector<std::string>{"calculator.Button2"});
+    for (const auto& [what, open] : rows) {
+        SCOPED_TRACE(what);
+        Ownership seen;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            seen.parent = dialog->parentWidget();
+            seen.transientParent = dialog->windowHandle()->transientParent();
+            seen.type = dialog->windowHandle()->type();
+            pressed.clear();
+            QTest::mouseClick(owner, Qt::LeftButton, Qt::NoModifier, onCompute);
+            seen.ownerTakesClicks = !pressed.empty();
+            dialog->reject();
+        });
+        action = open;
+        Button(*calculator, "Button1")->click();
+        action = nullptr;
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(seen.parent, calculator->Window());
+        EXPECT_EQ(seen.transientParent, owner);
+        EXPECT_EQ(seen.type, Qt::Dialog);
+        EXPECT_FALSE(seen.ownerTakesClicks);
+    }
+    setServices(previous);
+}
+
+// A key press sent as the window system sends it, held keys repeating.
+void SendKey(QWidget* target, Qt::Key key, bool autoRepeat,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Tab ? "\t" : "";
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, autoRepeat);
+    QApplication::sendEvent(target, &press);
+}
+
+// A held Enter: the first press, then the key's repeats.
+void HoldEnter(QWidget* target, int repeats = 3) {
+    SendKey(target, Qt::Key_Return, false);
+    for (int i = 0; i < repeats; ++i) SendKey(target, Qt::Key_Return, true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(WindowManners, AHeldEnterPressesOnce) {
+    auto calculator = Make("calculator");
+    // Where the focus is, and the one press a held Enter makes there.
+    const std::pair<const char*, const char*> rows[] = {
+        {"Button1", "calculator.Button1"},
+        {"Button2", "calculator.Button2"},
+        {"Edit1", "calculator.Button2"},
+        {"ComboBox1", "calculator.Button2"},
+    };
+    for (const auto& [focus, press] : rows) {
+        pressed.clear();
+        QWidget* widget = static_cast<TControl*>(calculator->FindComponent(focus))->Widget();
+        widget->setFocus();
+        HoldEnter(QApplication::focusWidget());
+        EXPECT_EQ(pressed, std::vector<std::string>{press}) << focus;
+    }
+
+    // Nor does it close the message box its press opened: a box stays until
+    // Enter is pressed again.
+    QtServices qt;
+    Services* previous = setServices(&qt);
+    bool openAfterRepeats = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QWidget* ok = box->button(QMessageBox::Ok);
+        // The Enter that opened the box is still held.
+        for (int i = 0; i < 3; ++i) SendKey(ok, Qt::Key_Return, true);
+        openAfterRepeats = box->isVisible();
+        SendKey(ok, Qt::Key_Return, false);
+        box->accept();  // should Enter have missed the box, so no test waits
+    });
+    raise = true;
+    pressed.clear();
+    Button(*calculator, "Button2")->setFocus();
+    HoldEnter(Button(*calculator, "Button2"));
+    setServices(previous);
+    EXPECT_TRUE(openAfterRepeats);
+    EXPECT_EQ(pressed, std::vector<std::string>{"calculator.Button2"});
+}
+
+// Tab and Shift+Tab leave a multi-line pane, whether it can be typed in or
+// not, and put no character into it.
+TEST(PaneTab, TabMovesOnAndTypesNothing) {
+    using namespace form_rows;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only pane" : "pane");
+        Row pane = Make(Kind::Memo, "Memo1", "", 8, 40, 200, 100).Items({" Computing Result:"});
+        pane.readOnly = readOnly;
+        TestForm form({.name = "pane",
+                       .controls = {Edit("Edit1", "", 8, 8, 80, "1"), pane,
+                                    Button("Button1", "", 8, 150, 75, 25, "Clear")}});
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+        form.Window()->activateWindow();
+        TMemo* memo = form.Find<TMemo>("Memo1");
+        const std::string text = memo->Text();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* next;
+        } moves[] = {{Qt::Key_Tab, Qt::NoModifier, "Button1"},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, "Edit1"}};
+        for (const auto& move : moves) {
+            memo->Widget()->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), memo->Widget());
+            SendKey(memo->Widget(), move.key, false, move.modifiers);
+            EXPECT_EQ(QApplication::focusWidget(),
+                      static_cast<TControl*>(form.FindComponent(move.next))->Widget())
+                << move.next;
+            EXPECT_EQ(memo->Text(), text);
+        }
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr int AngleFieldWidth = 61;
 
 void AddParametersTab(std::vector<ControlDescription>& c) {
     const char* const g = "GroupBox2";
-    c.push_back(Group(g, "TabSheet1", 2, 0, 226, 194, "Basic Parameters"));
+    c.push_back(Group(g, "TabSheet1", 2, 0, 222, 194, "Basic Parameters"));
     c.push_back(Caption("Label75", g, CaptionEdge, CaptionTop(0), "Ballistic Coefficient:"));
     c.push_back(Caption("Label1", g, CaptionEdge, CaptionTop(0), "Form Factor:").Hidden());
     c.push_back(Edit("Edit1", g, EditColumn, RowTop(0), FieldWidth, "0,462"));
@@ -60,19 +60,21 @@ void AddParametersTab(std::vector<ControlDescription>& c) {
     c.push_back(Edit("Edit22", g, EditColumn, RowTop(6), FieldWidth, "0"));
     c.push_back(Text("Label15", g, UnitColumn, CaptionTop(6), "m"));
 
-    c.push_back(Radios("RadioGroup3", "TabSheet1", 232, 0, 136, 72, "Computation Modes",
+    c.push_back(Radios("RadioGroup3", "TabSheet1", 228, 0, 144, 72, "Computation Modes",
                        {"Angle of Departure", "Zero Range", "Zero Range X,Y"}, 1)
                     .OnClick("RadioGroup3Click"));
 
     const char* const u = "GroupBox7";
-    c.push_back(Group(u, "TabSheet1", 232, 74, 136, 120, "Drop Units"));
+    // The middle column takes 4 px from each neighbour, so the click list
+    // shows its widest item, "Value in MOA", whole.
+    c.push_back(Group(u, "TabSheet1", 228, 74, 144, 120, "Drop Units"));
     c.push_back(Caption("Label16", u, 42, CaptionTop(0), "Step:", 40));
     c.push_back(Combo("ComboBox1", u, 46, RowTop(0), 60, "  25",
                       {"     1", "     5", "   10  ", "   25", "   50", " 100", " 200", "1000"})
                     .OnChange("ComboBox1Change"));
     c.push_back(Text("Label17", u, 110, CaptionTop(0), "m"));
     c.push_back(Caption("Label18", u, 42, CaptionTop(1), "1 Click:", 40));
-    c.push_back(Combo("ComboBox2", u, 46, RowTop(1), 87, "",
+    c.push_back(Combo("ComboBox2", u, 46, RowTop(1), 95, "",
                       {"1/2  MOA", "1/3  MOA", "1/4  MOA", "1/8  MOA", "10mm/100m", "7mm/100m",
                        "5mm/100m", "Value in mm", "Value in MOA"},
                       2)
@@ -93,13 +95,13 @@ void AddParametersTab(std::vector<ControlDescription>& c) {
     c.push_back(Button("Button8", u, 96, RowTop(3), 36, 22, "Zero").OnClick("Button8Click"));
 
     const char* const b = "GroupBox4";
-    c.push_back(Group(b, "TabSheet1", 372, 0, 90, 194, ""));
-    c.push_back(Button("Button1", b, 6, 12, 78, 30, "List of Ammo").OnClick("Button1Click"));
+    c.push_back(Group(b, "TabSheet1", 376, 0, 86, 194, ""));
+    c.push_back(Button("Button1", b, 4, 12, 78, 30, "List of Ammo").OnClick("Button1Click"));
     c.push_back(
-        Button("Button7", b, 6, 48, 78, 30, "Add to List").Disabled().OnClick("Button7Click"));
-    c.push_back(Button("Button5", b, 6, 84, 78, 30, "Save").Disabled().OnClick("Button5Click"));
-    c.push_back(Button("Button15", b, 6, 120, 78, 30, "Load").OnClick("Button15Click"));
-    c.push_back(Button("Button3", b, 6, 156, 78, 30, "Compute!")
+        Button("Button7", b, 4, 48, 78, 30, "Add to List").Disabled().OnClick("Button7Click"));
+    c.push_back(Button("Button5", b, 4, 84, 78, 30, "Save").Disabled().OnClick("Button5Click"));
+    c.push_back(Button("Button15", b, 4, 120, 78, 30, "Load").OnClick("Button15Click"));
+    c.push_back(Button("Button3", b, 4, 156, 78, 30, "Compute!")
                     .Font({.height = 13, .bold = true})
                     .Default()
                     .OnClick("Button3Click"));

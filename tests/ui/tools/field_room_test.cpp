@@ -104,6 +104,7 @@ TEST_F(FieldRoom, EveryFieldShowsItsWidestValueWhole) {
         {&W(), "ComboBox1", "1000"},
         {&W(), "ComboBox1", "   10  "},
         {&W(), "ComboBox2", "10mm/100m"},
+        {&W(), "ComboBox2", "Value in MOA"},
         // A custom click read back from a results file has three decimals.
         {&W(), "Edit24", "0.125"},
         // "Atmosphere": the pressure from the altitude has one decimal.
@@ -221,9 +222,8 @@ QLineEdit& LineOf(QWidget& field) {
 
 // Fields given a text wider than they are, as typed: the field scrolls to
 // the cursor while it is edited, and shows the beginning again once the
-// focus moves on and after the program sets its text. (The reticle names and
-// the custom click items are wider than their boxes; their open lists show
-// them whole.)
+// focus moves on and after the program sets its text. (The longest reticle
+// names are wider than their box; its open list shows them whole.)
 TEST_F(FieldRoom, AFieldHoldingMoreThanItShowsShowsItsBeginning) {
     const struct {
         const char* field;
@@ -234,7 +234,7 @@ TEST_F(FieldRoom, AFieldHoldingMoreThanItShowsShowsItsBeginning) {
         {"Edit33",
          "6.5 CM Hornady 140 ELD-M G7 0.326, a box of 20 from lot 1234567, zeroed at 100 m "
          "on a cold morning"},
-        {"ComboBox2", "Value in MOA"},
+        {"ComboBox2", "Value in MOA 0.25"},
         {"ComboBox7", "Vortex EBR-1 MRAD (1/2Mil)"},
     };
     W().Show();

@@ -136,8 +136,6 @@ class CallPainter {
     bool active() const { return shared_ ? shared_->isActive() : own_.isActive(); }
     QPainter& operator*() { return shared_ ? *shared_ : own_; }
     QPainter* operator->() { return &**this; }
-    QPaintDevice* device() const { return device_; }
-
     // The painter centres a stroke of odd width on the edge between pixels
     // and fills the pixels below and right of it: on the bitmap the stroke
     // covers whole picture pixels, on a finer screen copy it would sit half a

@@ -54,7 +54,7 @@ class PushButton : public QPushButton {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {
-        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const bool enter = IsEnterKey(*e);
         if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             if (!e->isAutoRepeat()) click();
             return;

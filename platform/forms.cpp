@@ -156,8 +156,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;
     // Enter from a control that leaves it to the window presses the default
     // button once however long it is held: its repeats press nothing.
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && e->isAutoRepeat()) return;
+    if (IsEnterKey(*e) && e->isAutoRepeat()) return;
     QDialog::keyPressEvent(e);
 }
 

@@ -95,7 +95,7 @@ class ComboWidget : public QComboBox {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {
-        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const bool enter = IsEnterKey(*e);
         finishingEdit = enter;
         QComboBox::keyPressEvent(e);
         finishingEdit = false;

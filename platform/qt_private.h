@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -42,6 +43,10 @@ inline void SetUnshapedVerticalHinting(QFont& font) {
     font.setHintingPreference(QFont::PreferVerticalHinting);
 }
 QFont ToQFont(const TFont& font);
+// Return or the keypad's Enter.
+inline bool IsEnterKey(const QKeyEvent& e) {
+    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
 // Registers a font file compiled into the program with Qt. A file Qt refuses
 // is reported on standard error under `name` (a warning, not a failure: the
 // windows still work in a desktop font) and false is returned.

@@ -49,7 +49,7 @@ class EnterRepeatFilter : public QObject {
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(e);
-        return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        return key->isAutoRepeat() && IsEnterKey(*key);
     }
 };
 

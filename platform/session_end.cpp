@@ -45,9 +45,35 @@ void OnEndSignal(int number) {
     errno = savedErrno;
 }
 
-class Watcher : public QObject {
+bool OpenWakePipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    wakeRead = ends[0];
+    wakeWrite = ends[1];
+    return true;
+}
+
+void CatchEndSignals() {
+    struct sigaction action = {};
+    action.sa_handler = &OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < EndSignalCount; ++i) {
+        if (sigaction(EndSignals[i], nullptr, &previousActions[i]) != 0) continue;
+        // A program started with nohup, or in the background of a script,
+        // was told to outlive that signal: it keeps doing so.
+        if (previousActions[i].sa_handler == SIG_IGN) continue;
+        caught[i] = sigaction(EndSignals[i], &action, nullptr) == 0;
+    }
+}
+
+}  // namespace
+
+// Runs the end in the message loop once the handler has woken it, and notes
+// the session manager's end.
+class SessionEndWatcher : public QObject {
   public:
-    Watcher() : notifier_(wakeRead, QSocketNotifier::Read) {
+    SessionEndWatcher() : notifier_(wakeRead, QSocketNotifier::Read) {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { Woken(); });
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -92,37 +118,13 @@ class Watcher : public QObject {
     QSocketNotifier notifier_;
 };
 
-bool OpenWakePipe() {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    wakeRead = ends[0];
-    wakeWrite = ends[1];
-    return true;
-}
-
-void CatchEndSignals() {
-    struct sigaction action = {};
-    action.sa_handler = &OnEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < EndSignalCount; ++i) {
-        if (sigaction(EndSignals[i], nullptr, &previousActions[i]) != 0) continue;
-        // A program started with nohup, or in the background of a script,
-        // was told to outlive that signal: it keeps doing so.
-        if (previousActions[i].sa_handler == SIG_IGN) continue;
-        caught[i] = sigaction(EndSignals[i], &action, nullptr) == 0;
-    }
-}
-
-}  // namespace
-
 SessionEnd::SessionEnd() {
     signalsCaught = 0;
     if (!OpenWakePipe()) {
         std::perror("The program cannot catch the end of the session");
         return;
     }
-    watcher_ = std::make_unique<Watcher>();
+    watcher_ = std::make_unique<SessionEndWatcher>();
     CatchEndSignals();
 }
 
@@ -138,5 +140,5 @@ SessionEnd::~SessionEnd() {
 }
 
 bool SessionEnd::Requested() const {
-    return watcher_ && static_cast<const Watcher&>(*watcher_).requested;
+    return watcher_ && watcher_->requested;
 }

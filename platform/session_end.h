@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QObject;
+class SessionEndWatcher;
 
 class SessionEnd {
   public:
@@ -25,5 +25,5 @@ class SessionEnd {
 
   private:
     // Owns the wake-up's notifier and the watch on the application's quit.
-    std::unique_ptr<QObject> watcher_;
+    std::unique_ptr<SessionEndWatcher> watcher_;
 };
